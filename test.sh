@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every check.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+step() { printf '\n== %s (at %d s)\n' "$1" "$SECONDS"; }
+
+build() {
+  cmake --preset "$1" --log-level=WARNING >/dev/null
+  cmake --build --preset "$1" -- --quiet
+}
+
+step "Packages"
+tools/install-packages --test
+
+step "Format"
+tools/format --check
+
+step "Release build"
+build release
+./run.sh --version
+
+step "clang-tidy"
+tools/tidy build/release
+
+step "Tests that cross threads, under ThreadSanitizer"
+build tsan
+ctest --preset tsan --parallel "$(nproc)"
+
+step "Tests, under AddressSanitizer and UndefinedBehaviorSanitizer"
+build asan
+ctest --preset asan --parallel "$(nproc)"
