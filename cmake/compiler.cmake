@@ -14,6 +14,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
                     -Wno-missing-field-initializers)
+# Debian 12's std::stable_sort calls a deprecated function, and clang blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 
 if(MORVANE_SANITIZE)

@@ -1,0 +1,27 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/identity.h"
+
+namespace morvane::app {
+
+std::variant<Options, int> ParseOptions(int argumentCount, const char* const* arguments) {
+  const AppInfo identity = Identity();
+  CLI::App parser("Drag, tap or swipe a prop, and somebody meets a comic end.", "morvane");
+  parser.set_version_flag("--version", identity.name + " " + identity.version);
+
+  Options options;
+  parser.add_option("--data-dir", options.dataFolder, "Where progress and the log are kept")
+      ->type_name("DIR")
+      ->default_str(identity.dataFolder);
+
+  try {
+    parser.parse(argumentCount, arguments);
+  } catch (const CLI::ParseError& outcome) {
+    return parser.exit(outcome);
+  }
+  return options;
+}
+
+}  // namespace morvane::app

@@ -1,0 +1,33 @@
+#include "app/setup.h"
+
+#include "app/identity.h"
+#include "engine/tween/tween_animation.h"
+
+// The one place where the program's pieces are listed. Nothing registers itself.
+namespace morvane::app {
+namespace {
+
+TypeRegistry ContentTypes() {
+  TypeRegistry types;
+  types.Add<TweenAnimation>();
+  return types;
+}
+
+std::vector<std::function<void()>> Backends([[maybe_unused]] const Options& options) {
+  return {};
+}
+
+std::vector<LoadHook> LoadHooks() {
+  return {};
+}
+
+}  // namespace
+
+AppSetup MakeSetup(const Options& options) {
+  AppSetup setup{
+      .info = Identity(), .types = ContentTypes(), .backends = Backends(options), .hooks = LoadHooks()};
+  if (!options.dataFolder.empty()) setup.info.dataFolder = std::filesystem::absolute(options.dataFolder);
+  return setup;
+}
+
+}  // namespace morvane::app

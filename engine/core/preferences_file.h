@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <variant>
+
+namespace morvane {
+
+using PreferenceValue = std::variant<double, std::string>;
+using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
+
+// `preferences.json`, a flat JSON object, and beside it a copy to fall back on.
+class PreferencesFile {
+ public:
+  explicit PreferencesFile(const std::filesystem::path& folder);
+
+  // A damaged file is put aside, and the copy takes its place.
+  PreferenceValues Read() const;
+
+  // From any thread. Does nothing when this revision or a later one is on disk. A failure is logged.
+  void Write(const PreferenceValues& values, uint64_t revision);
+
+ private:
+  PreferenceValues Recover() const;
+
+  const std::filesystem::path path;
+  const std::filesystem::path backupPath;
+  std::mutex mutex;
+  uint64_t writtenRevision = 0;
+};
+
+}  // namespace morvane

@@ -1,0 +1,98 @@
+#include "engine/core/workers.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/frame.h"
+
+namespace morvane {
+namespace {
+
+class ThreadWorkers final : public IWorkers {
+ public:
+  ~ThreadWorkers() override {
+    const std::scoped_lock lock(pool->mutex);
+    pool->closed = true;
+    pool->jobs.clear();
+    pool->changed.notify_all();
+  }
+
+  void Submit(std::function<void()> job) override {
+    const std::scoped_lock lock(pool->mutex);
+    pool->jobs.push_back(std::move(job));
+    if (pool->jobs.size() > pool->idleThreads && pool->threads < kMaxThreads) {
+      std::thread(Work, pool).detach();
+      ++pool->threads;
+    }
+    pool->changed.notify_one();
+  }
+
+ private:
+  // Enough that jobs which block, such as a host lookup, leave threads for the others.
+  static constexpr size_t kMaxThreads = 6;
+
+  // Shared with the threads, which may outlive the run.
+  struct Pool {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> jobs;
+    size_t threads = 0;
+    size_t idleThreads = 0;
+    bool closed = false;
+  };
+
+  static std::function<void()> TakeJob(Pool& pool) {
+    std::unique_lock lock(pool.mutex);
+    ++pool.idleThreads;
+    pool.changed.wait(lock, [&] { return pool.closed || !pool.jobs.empty(); });
+    --pool.idleThreads;
+    if (pool.closed) return nullptr;
+    std::function<void()> job = std::move(pool.jobs.front());
+    pool.jobs.pop_front();
+    return job;
+  }
+
+  static void Work(const std::shared_ptr<Pool>& pool) {
+    while (const auto job = TakeJob(*pool)) job();
+  }
+
+  std::shared_ptr<Pool> pool = std::make_shared<Pool>();
+};
+
+class VirtualWorkers final : public IWorkers, public Object {
+ public:
+  VirtualWorkers() { Frame::Input.Add(this, &VirtualWorkers::RunJobs); }
+
+  void Submit(std::function<void()> job) override {
+    const std::scoped_lock lock(mutex);
+    jobs.push_back(std::move(job));
+  }
+
+ private:
+  std::vector<std::function<void()>> TakeJobs() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(jobs, {});
+  }
+
+  void RunJobs() {
+    for (const auto& job : TakeJobs()) job();
+  }
+
+  std::mutex mutex;
+  std::vector<std::function<void()>> jobs;
+};
+
+}  // namespace
+
+std::shared_ptr<IWorkers> MakeThreadWorkers() {
+  return std::make_shared<ThreadWorkers>();
+}
+
+std::shared_ptr<IWorkers> MakeVirtualWorkers() {
+  return std::make_shared<VirtualWorkers>();
+}
+
+}  // namespace morvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/backend.h"
+#include "engine/core/task.h"
+
+namespace morvane {
+
+// Something that runs jobs away from the frame.
+class IWorkers {
+ public:
+  virtual ~IWorkers() = default;
+  virtual void Submit(std::function<void()> job) = 0;
+};
+
+// Real threads, started as they are needed.
+std::shared_ptr<IWorkers> MakeThreadWorkers();
+
+// No threads: jobs run in order as the next frame begins, so that a run repeats exactly.
+std::shared_ptr<IWorkers> MakeVirtualWorkers();
+
+class Workers {
+ public:
+  // Quitting waits for no job: those not begun are dropped, and the others are left behind. So a job owns
+  // all that it touches, and uses nothing of the run but the log.
+  template <class Work>
+  static auto Run(Work work) {
+    using Returned = std::invoke_result_t<Work&>;
+    const Promise<std::conditional_t<std::is_void_v<Returned>, std::monostate, Returned>> promise;
+    Backend<IWorkers>::Get().Submit([promise, work = std::move(work)]() mutable { promise.SetFrom(work); });
+    return promise.GetTask();
+  }
+};
+
+}  // namespace morvane
