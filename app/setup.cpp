@@ -1,7 +1,9 @@
 #include "app/setup.h"
 
 #include "app/identity.h"
+#include "engine/graphics/types.h"
 #include "engine/tween/tween_animation.h"
+#include "engine/video/video_player.h"
 
 // The one place where the program's pieces are listed. Nothing registers itself.
 namespace morvane::app {
@@ -9,7 +11,8 @@ namespace {
 
 TypeRegistry ContentTypes() {
   TypeRegistry types;
-  types.Add<TweenAnimation>();
+  types.Add<TweenAnimation, VideoPlayer>();
+  RegisterGraphicsTypes(types);
   return types;
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/pixels/bitmap.h"
+
+namespace morvane {
+
+class DeviceTexture;
+class RenderDevice;
+
+// Pixels that can be drawn. They move to the render device when they are first drawn, so a texture can be
+// made in a run that has none. Main thread only.
+class Texture {
+ public:
+  explicit Texture(Bitmap pixels);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // The bytes that all of the run's textures take.
+  static std::int64_t MemoryInUse();
+
+  glm::ivec2 Size() const { return size; }
+  void SetPixels(Bitmap pixels);
+
+  // For the render device: its copy, brought up to date. Null if the device could not make one.
+  DeviceTexture* Upload(RenderDevice& device);
+
+ private:
+  void SetSize(glm::ivec2 newSize);
+
+  glm::ivec2 size{0, 0};
+  Bitmap pending;
+  std::unique_ptr<DeviceTexture> uploaded;
+  std::shared_ptr<std::int64_t> memoryInUse;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+inline TexturePtr MakeTexture(Bitmap pixels) {
+  return std::make_shared<Texture>(std::move(pixels));
+}
+
+}  // namespace morvane

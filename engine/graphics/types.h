@@ -1,0 +1,9 @@
+#pragma once
+
+namespace morvane {
+
+class TypeRegistry;
+
+void RegisterGraphicsTypes(TypeRegistry& types);
+
+}  // namespace morvane

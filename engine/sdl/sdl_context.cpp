@@ -1,0 +1,103 @@
+#include "engine/sdl/sdl_context.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <stdexcept>
+
+#include "engine/graphics/screen.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kShareOfDesktop = 0.9f;
+
+std::runtime_error Failure(std::string_view what) {
+  return std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+// With no display SDL falls back on a driver that shows nothing, which is right only when it was asked for.
+bool FellBackOnNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+         (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+glm::ivec2 SizeForDesktop() {
+  SDL_Rect desktop{};
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Screen::kDefaultSize;
+  const Vec2 shape(Screen::kDefaultSize);
+  const Vec2 room = Vec2(desktop.w, desktop.h) * kShareOfDesktop / shape;
+  return glm::round(shape * std::min(room.x, room.y));
+}
+
+// Mesa leaves its own allocations behind when it is unloaded, and a leak checker then blames the game.
+void KeepGraphicsDriverLoaded() {
+  std::vector<std::string> libraries;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(info->dlpi_name);
+        return 0;
+      },
+      &libraries);
+  for (const std::string& library : libraries) {
+    if (library.ends_with("_dri.so") || library.find("_mesa.so") != std::string::npos) {
+      dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+  }
+}
+
+}  // namespace
+
+SdlContext::SdlContext(Display display, const std::string& title, std::optional<glm::ivec2> size) {
+  try {
+    Open(display, title, size);
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+SdlContext::~SdlContext() {
+  Close();
+}
+
+glm::ivec2 SdlContext::PixelSize() const {
+  glm::ivec2 size{};
+  SDL_GetWindowSizeInPixels(window, &size.x, &size.y);
+  return size;
+}
+
+void SdlContext::Open(Display display, const std::string& title, std::optional<glm::ivec2> size) {
+  if (display == Display::None) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+
+  // SDL turns SIGINT and SIGTERM into a quit event, which only a window's loop would read.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, display == Display::None ? "1" : "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnNoDisplay()) {
+    throw std::runtime_error("There is no display to open a window on. Is DISPLAY or WAYLAND_DISPLAY set?");
+  }
+  const glm::ivec2 shown = size ? *size : SizeForDesktop();
+  window = SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shown.x, shown.y,
+      SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) throw Failure("Cannot open a window");
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) throw Failure("Cannot draw with OpenGL");
+  KeepGraphicsDriverLoaded();
+}
+
+void SdlContext::Close() {
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace morvane
