@@ -1,0 +1,68 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/trail_renderer.h"
+#include "tests/engine/graphics/graphics_test.h"
+
+namespace morvane {
+namespace {
+
+using testing::ElementsAre;
+
+using DrawingTest = GraphicsTest;
+
+TEST_F(DrawingTest, SortsByPassOrderDepthAndHierarchyAndBatchesWhatIsOnScreen) {
+  const RecordingDevice& device = StartDrawing();
+  const Ref<SceneObject> root = Spawn(R"(children:
+    A: {Sprite: {image: box, color: "#050000", pass: Overlay, order: -9}}
+    B: {Sprite: {image: box, color: "#040000", order: 1}, at: [0, 0, 9]}
+    C: {Sprite: {image: box, color: "#020000"}, active: false}
+    D: {Sprite: {image: box, color: "#030000"}}
+    E: {Sprite: {image: box, color: "#010000"}, at: [0, 0, 1]}
+    OffScreen: {Sprite: {image: room}, at: [7, 0]}
+    Clear: {Sprite: {image: room, color: "#FFFFFF00"}}
+    Disabled: {Sprite: {image: room, enabled: false}})");
+  root->FindChild("C")->SetActive(true);
+  app.Step();
+
+  std::vector<int> reds;
+  for (size_t i = 0; i < device.frame.vertices.size(); i += 6)
+    reds.push_back(device.frame.vertices[i].color.r);
+  EXPECT_THAT(reds, ElementsAre(1, 2, 3, 4, 5));
+  EXPECT_EQ(device.frame.batches.size(), 1u);
+}
+
+TEST_F(DrawingTest, TheViewFollowsTheCameraAndTheScreen) {
+  EXPECT_EQ(View::Current().WorldToScreen({0, 5}), Vec2(270, 960));
+
+  Screen::Resize({600, 800});
+  const Ref<SceneObject> camera = Spawn("{at: [1, 2], Camera: {orthographicSize: 4}}");
+  EXPECT_EQ(View::Current().VisibleArea(), (Rect{{-2, -2}, {4, 6}}));
+  camera->SetActive(false);
+  EXPECT_EQ(View::Current().ScreenToWorld({300, 0}), Vec2(0, -5));
+}
+
+TEST_F(DrawingTest, ATrailShowsOnlyTheRecentWay) {
+  const RecordingDevice& device = StartDrawing();
+  const Ref<SceneObject> comet = Spawn("TrailRenderer: {time: 0.5}");
+  const auto fly = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      comet->SetPosition(comet->Position() + Vec3(0, 0.05f, 0));
+      app.Step();
+    }
+  };
+  fly(60);
+  const auto [top, bottom] = std::ranges::minmax(
+      device.frame.vertices, {}, [](const DeviceVertex& vertex) { return vertex.position.y; });
+  EXPECT_NEAR(bottom.position.y - top.position.y, 1.6 * 96, 8);
+
+  app.RunFor(0.6);
+  EXPECT_TRUE(device.frame.batches.empty());
+
+  fly(10);
+  comet->Get<TrailRenderer>()->Clear();
+  fly(1);
+  EXPECT_TRUE(device.frame.batches.empty());
+}
+
+}  // namespace
+}  // namespace morvane
