@@ -4,6 +4,7 @@
 
 #include "app/setup.h"
 #include "engine/core/log_sinks.h"
+#include "engine/io/system_io.h"
 
 namespace morvane::app {
 namespace {
@@ -12,6 +13,7 @@ void Play(const Options& options) {
   AppSetup setup = MakeSetup(options);
   setup.seed = std::random_device()();
   setup.logSinks.push_back(std::make_shared<TerminalLog>());
+  setup.backends.insert(setup.backends.begin(), InstallSystemIo);
 
   Application application(setup);
   application.Step();

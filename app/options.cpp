@@ -15,6 +15,17 @@ std::variant<Options, int> ParseOptions(int argumentCount, const char* const* ar
   parser.add_option("--data-dir", options.dataFolder, "Where progress and the log are kept")
       ->type_name("DIR")
       ->default_str(identity.dataFolder);
+  const std::map<std::string, NetworkMode> networkModes{
+      {"auto", NetworkMode::Auto}, {"online", NetworkMode::Online}, {"offline", NetworkMode::Offline}};
+  parser
+      .add_option_function<std::string>(
+          "--network", [&](const std::string& name) { options.network = networkModes.at(name); },
+          "Whether the network counts as reachable; offline sends nothing")
+      ->type_name("MODE")
+      ->check(CLI::IsMember(networkModes))
+      ->default_str("auto");
+  parser.add_option("--deep-link", options.deepLink, "Start as if opened through this link")
+      ->type_name("URL");
 
   try {
     parser.parse(argumentCount, arguments);

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <variant>
+
+#include "engine/io/network.h"
 
 namespace morvane::app {
 
 // What the command line can choose.
 struct Options {
   std::filesystem::path dataFolder;  // Empty for the usual one.
+  NetworkMode network = NetworkMode::Auto;
+  std::string deepLink;
 };
 
 // The options, or the status to exit with once help, the version or a usage error has been printed.

@@ -2,6 +2,7 @@
 
 #include "app/identity.h"
 #include "engine/graphics/types.h"
+#include "engine/io/deep_links.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/video/video_player.h"
 
@@ -16,8 +17,11 @@ TypeRegistry ContentTypes() {
   return types;
 }
 
-std::vector<std::function<void()>> Backends([[maybe_unused]] const Options& options) {
-  return {};
+std::vector<std::function<void()>> Backends(const Options& options) {
+  return {
+      [mode = options.network] { Network::SetMode(mode); },
+      [url = options.deepLink] { DeepLinks::SetLaunchUrl(url); },
+  };
 }
 
 std::vector<LoadHook> LoadHooks() {

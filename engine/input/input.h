@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/input/input_event.h"
+
+namespace morvane {
+
+// The one door for what the player does, and this frame's keys, wheel and text. Fingers are read from
+// `Touch`.
+class Input {
+ public:
+  // Queues an event for the start of the next frame. Events keep their order; a finger that goes down and
+  // up between two frames is spread over two, so that nobody misses it.
+  static void Post(InputEvent event);
+
+  // The interceptor sees each event before the game does, and returns true to keep it from the game.
+  static void SetInterceptor(std::function<bool(const InputEvent&)> interceptor);
+
+  // Whether the key went down in this frame. A held key does not repeat.
+  static bool WasPressed(Key key);
+  static bool IsHeld(Key key);
+
+  static Vec2 WheelNotches();
+  static const std::string& TypedText();
+  // Where the mouse is, whether or not its button is down.
+  static Vec2 MousePosition();
+};
+
+}  // namespace morvane

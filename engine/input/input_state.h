@@ -1,0 +1,47 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/input/finger_tracker.h"
+
+namespace morvane {
+
+// What stands behind `Input` and `Touch`: the run's queue of events, and what they have come to in this
+// frame.
+class InputState final : public Object {
+ public:
+  static InputState& Current();
+
+  InputState();
+
+  std::deque<InputEvent> queue;
+  std::function<bool(const InputEvent&)> interceptor;
+  std::function<bool(Vec2)> uiCovers;
+
+  FingerTracker tracker;
+  std::set<Key> pressedKeys;
+  std::set<Key> heldKeys;
+  Vec2 wheelNotches{};
+  Vec2 mousePosition{};
+  std::string typedText;
+
+ private:
+  void BeginFrame();
+  void ApplyQueue();
+  bool MustWait(const InputEvent& event);
+  void RaiseFingerEvents();
+
+  void Apply(const FingerPressed& event);
+  void Apply(const FingerMoved& event);
+  void Apply(const FingerLifted& event);
+  void Apply(const KeyChanged& event);
+  void Apply(const WheelTurned& event);
+  void Apply(const TextTyped& event);
+  void Apply(const FocusLost& event);
+};
+
+}  // namespace morvane
