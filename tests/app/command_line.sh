@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# command_line.sh PROGRAM: what the game answers before it has started.
+set -euo pipefail
+game=$1
+
+"$game" --version | grep -E '^Morvane [0-9]+\.[0-9]+\.[0-9]+$'
+"$game" --help | grep -e --data-dir
+
+# refuses MESSAGE COMMAND...
+refuses() {
+  local output
+  if output=$("${@:2}" 2>&1); then
+    echo "Did not fail: ${*:2}" >&2
+    exit 1
+  fi
+  grep -e "$1" <<<"$output"
+}
+
+refuses --no-such-option "$game" --no-such-option
+
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+refuses 'already running' flock "$data" env SDL_VIDEODRIVER=offscreen timeout 60 "$game" --data-dir "$data"
