@@ -5,6 +5,7 @@
 #include "app/setup.h"
 #include "engine/core/log_sinks.h"
 #include "engine/io/system_io.h"
+#include "engine/window/window.h"
 
 namespace morvane::app {
 namespace {
@@ -15,8 +16,7 @@ void Play(const Options& options) {
   setup.logSinks.push_back(std::make_shared<TerminalLog>());
   setup.backends.insert(setup.backends.begin(), InstallSystemIo);
 
-  Application application(setup);
-  application.Step();
+  Window(std::move(setup), {.icon = "ui/app_icon", .size = options.windowSize}).Run();
 }
 
 int Main(int argumentCount, const char* const* arguments) {

@@ -3,8 +3,26 @@
 #include <CLI/CLI.hpp>
 
 #include "app/identity.h"
+#include "engine/core/text.h"
+#include "engine/pixels/bitmap.h"
 
 namespace morvane::app {
+namespace {
+
+glm::ivec2 ParseWindowSize(std::string_view text) {
+  const size_t cross = text.find('x');
+  const std::optional<int> width = ParseNumber<int>(text.substr(0, cross));
+  const std::optional<int> height =
+      cross == text.npos ? std::nullopt : ParseNumber<int>(text.substr(cross + 1));
+  if (!width || !height || std::min(*width, *height) < 1 ||
+      std::max(*width, *height) > Bitmap::kLongestSide) {
+    throw CLI::ValidationError("--size", fmt::format("expected a size such as 540x960, with no side above {}",
+                                                     Bitmap::kLongestSide));
+  }
+  return {*width, *height};
+}
+
+}  // namespace
 
 std::variant<Options, int> ParseOptions(int argumentCount, const char* const* arguments) {
   const AppInfo identity = Identity();
@@ -15,6 +33,11 @@ std::variant<Options, int> ParseOptions(int argumentCount, const char* const* ar
   parser.add_option("--data-dir", options.dataFolder, "Where progress and the log are kept")
       ->type_name("DIR")
       ->default_str(identity.dataFolder);
+  parser
+      .add_option_function<std::string>(
+          "--size", [&](const std::string& text) { options.windowSize = ParseWindowSize(text); },
+          "The window's size; without it the window fits the desktop")
+      ->type_name("WxH");
   const std::map<std::string, NetworkMode> networkModes{
       {"auto", NetworkMode::Auto}, {"online", NetworkMode::Online}, {"offline", NetworkMode::Offline}};
   parser

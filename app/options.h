@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 
+#include "engine/core/math.h"
 #include "engine/io/network.h"
 
 namespace morvane::app {
@@ -11,6 +13,7 @@ namespace morvane::app {
 // What the command line can choose.
 struct Options {
   std::filesystem::path dataFolder;  // Empty for the usual one.
+  std::optional<glm::ivec2> windowSize;
   NetworkMode network = NetworkMode::Auto;
   std::string deepLink;
 };

@@ -23,6 +23,12 @@ class Dice : public RandomStream {
   std::size_t Index(std::size_t count) { return Range(0, static_cast<int>(count)); }
 };
 
+// Steps of the golden ratio: any run of consecutive seeds covers 0 to 1 evenly, so a burst never clumps.
+float EvenShare(std::uint64_t seed) {
+  constexpr std::uint64_t kGoldenStep = 0x9E3779B97F4A7C15;
+  return std::ldexp(static_cast<float>(seed * kGoldenStep), -64);
+}
+
 template <typename T>
 T Sample(const std::vector<T>& steps, float share, T whenEmpty) {
   if (steps.empty()) return whenEmpty;
@@ -89,7 +95,7 @@ ParticlePose ParticleStyle::PoseOf(std::uint64_t seed, float age) const {
   const Flight flight(drag, age);
   ParticlePose pose{.imageIndex = dice.Index(images.size())};
 
-  const float heading = glm::radians(direction + dice.Within(spread));
+  const float heading = glm::radians(direction + spread * (EvenShare(seed) - 0.5f));
   const Vec2 way(std::cos(heading), std::sin(heading));
   const Vec2 launch = way * dice.In(speed);
   pose.offset = Vec2{dice.Within(area.x), dice.Within(area.y)};

@@ -99,6 +99,7 @@ void ParticleSystem::Update() {
 void ParticleSystem::StartEmitting() {
   if (isEmitting) return;
   isEmitting = true;
+  nextSeed = seeds->Bits();
   const double start = clock + delay - (prewarm ? style.lifetime.high : 0);
   emissionEnd = looping ? kNever : start + std::max(duration, kShortestRound);
   nextBurst = start;
@@ -120,7 +121,7 @@ void ParticleSystem::Advance(double seconds) {
 }
 
 void ParticleSystem::Emit(double birth) {
-  const std::uint64_t seed = seeds->Bits();
+  const std::uint64_t seed = nextSeed++;
   const double death = birth + style.LifetimeOf(seed);
   if (death <= clock || particles.size() >= kMostParticles) return;
   particles.push_back({seed, birth, death, worldSpace ? Self().LocalToWorld() : Mat4(1)});

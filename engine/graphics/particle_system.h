@@ -53,6 +53,7 @@ class ParticleSystem final : public Renderer {
 
   std::vector<Particle> particles;
   bool isEmitting = false;
+  std::uint64_t nextSeed = 0;
 
   // On the system's own clock, which runs while it is playing.
   double clock = 0;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scene/application.h"
+#include "engine/sdl/sdl_context.h"
+#include "engine/window/frame_pacer.h"
+
+union SDL_Event;
+
+namespace morvane {
+
+struct WindowOptions {
+  std::string icon;                // The name of an image.
+  std::optional<glm::ivec2> size;  // In the desktop's units. Without one the window fits the desktop.
+};
+
+// Runs an application in a window on the desktop.
+class Window {
+ public:
+  // Opens the window and launches the application. Throws when there is no display, or the launch fails.
+  Window(AppSetup setup, const WindowOptions& options);
+
+  // Drives frames until the window is closed, SIGINT or SIGTERM arrives, or the application asks to quit.
+  void Run();
+
+ private:
+  AppSetup WithDrawing(AppSetup setup);
+  void SetIcon(const std::string& name);
+  void FitScreen();
+  void HandleEvents();
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(int kind);
+  void Pace();
+
+  std::shared_ptr<SdlContext> context;
+  Application application;
+  FramePacer pacer;
+  bool minimised = false;
+  bool verticalSync = false;
+};
+
+}  // namespace morvane

@@ -1,0 +1,105 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+
+#include <csignal>
+
+#include "engine/core/frame.h"
+#include "engine/core/time.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/input.h"
+#include "engine/input/touch.h"
+#include "tests/support/app_test.h"
+
+namespace morvane {
+namespace {
+
+using testing::ElementsAre;
+
+void Push(SDL_Event event) {
+  SDL_PushEvent(&event);
+}
+
+void PushWindowEvent(SDL_WindowEventID kind) {
+  Push({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(kind)}});
+}
+
+// A real window on a driver that needs no display. It is wider than the game, whose area starts at x = 100.
+class WindowTest : public AppTest {
+ protected:
+  WindowTest() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    window.emplace(app.setup, WindowOptions{.size = glm::ivec2(500, 400)});
+    Screen::SetTargetFrameRate(std::numeric_limits<int>::max());
+  }
+
+  // Runs the window until the script, and then SIGTERM, have had their say.
+  void Run(Routine script) {
+    Routines::Start(ThenTerminate(std::move(script)));
+    window->Run();
+  }
+
+  std::optional<Window> window;
+
+ private:
+  static Routine ThenTerminate(Routine script) {
+    co_await EndOfFrame();
+    co_await script;
+    std::raise(SIGTERM);
+  }
+};
+
+Routine UseMouseTouchAndKeys() {
+  Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 1, .y = 1}});
+  Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 125, .y = 100}});
+  Push({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_ESCAPE}}});
+  co_await NextFrame();
+  EXPECT_TRUE(Input::WasPressed(Key::Escape));
+  EXPECT_EQ(Touch::FingerCount(), 1);
+  EXPECT_EQ(Input::MousePosition(), Vec2(25, 300));
+
+  Push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 7, .x = 0.5f, .y = 0.5f}});
+  co_await NextFrame();
+  EXPECT_EQ(Touch::FingerCount(), 2);
+
+  Push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT}});
+  co_await NextFrame();
+  EXPECT_EQ(Touch::FingerCount(), 1);
+
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  co_await NextFrame();
+  EXPECT_EQ(Touch::FingerCount(), 0);
+}
+
+TEST_F(WindowTest, EventsBecomeFingersAndKeysInThePlayArea) {
+  EXPECT_EQ(Screen::Size(), Vec2(300, 400));
+  Run(UseMouseTouchAndKeys());
+}
+
+Routine Minimise() {
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  co_await NextFrame();
+}
+
+TEST_F(WindowTest, MinimisingPausesTheGameUntilItIsRestored) {
+  std::vector<std::pair<bool, uint64_t>> pauses;
+  Frame::PauseChanged.Add([&](bool paused) {
+    pauses.emplace_back(paused, Time::FrameCount());
+    if (paused) PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  });
+  Run(Minimise());
+  EXPECT_THAT(pauses, ElementsAre(std::pair(true, 1), std::pair(false, 1)));
+}
+
+TEST(FramePacer, KeepsTheRateThroughALateFrameButDoesNotRaceAfterAStall) {
+  FramePacer pacer;
+  EXPECT_EQ(pacer.SecondsToWait(100, 4), 0);
+  EXPECT_EQ(pacer.SecondsToWait(100.125, 4), 0.125);
+  EXPECT_EQ(pacer.SecondsToWait(100.625, 4), 0);
+  EXPECT_EQ(pacer.SecondsToWait(100.6875, 4), 0.0625);
+  EXPECT_EQ(pacer.SecondsToWait(110, 4), 0);
+  EXPECT_EQ(pacer.SecondsToWait(110, 4), 0.25);
+}
+
+}  // namespace
+}  // namespace morvane
