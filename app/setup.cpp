@@ -1,6 +1,7 @@
 #include "app/setup.h"
 
 #include "app/identity.h"
+#include "engine/animation/types.h"
 #include "engine/graphics/types.h"
 #include "engine/io/deep_links.h"
 #include "engine/tween/tween_animation.h"
@@ -14,6 +15,7 @@ TypeRegistry ContentTypes() {
   TypeRegistry types;
   types.Add<TweenAnimation, VideoPlayer>();
   RegisterGraphicsTypes(types);
+  RegisterAnimationTypes(types);
   return types;
 }
 

@@ -10,6 +10,11 @@ const TypeRegistry& TypeRegistry::Current() {
   return Backend<TypeRegistry>::Get();
 }
 
+TypeRegistry::DocumentCheck TypeRegistry::CheckFor(std::string_view document) const {
+  const auto found = folderChecks.find(document.substr(0, document.find('/')));
+  return found == folderChecks.end() ? nullptr : found->second;
+}
+
 std::unique_ptr<Described> TypeRegistry::Create(std::string_view name) const {
   const auto found = factories.find(name);
   return found == factories.end() ? nullptr : found->second();

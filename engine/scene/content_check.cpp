@@ -5,6 +5,7 @@
 
 #include "engine/content/content_library.h"
 #include "engine/content/resources.h"
+#include "engine/content/type_registry.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/scenes.h"
 
@@ -22,6 +23,10 @@ std::vector<std::string> DocumentsInOrder(const std::string& firstScene) {
 }
 
 std::unique_ptr<SceneObject> CheckDocument(const std::string& name, const SceneObject* firstScene) {
+  if (const TypeRegistry::DocumentCheck check = TypeRegistry::Current().CheckFor(name)) {
+    check(name);
+    return nullptr;
+  }
   const Node document = ContentLibrary::Current().ReadDocument(name);
   if (document.Find("abstract")) return nullptr;
   if (document.Find("asset")) {

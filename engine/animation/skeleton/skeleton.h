@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/animation/skeleton/skeleton_player.h"
+#include "engine/graphics/renderer.h"
+#include "engine/scene/tinted.h"
+
+namespace morvane {
+
+// An animated character, animal or machine in the world. It moves while it is enabled.
+class Skeleton final : public Renderer, public ITinted, public SkeletonPlayer {
+ public:
+  void Describe(Fields& fields) override;
+  void Validate() override { ValidateSkeleton(); }
+
+  Color GetColor() const override { return color; }
+  void SetColor(Color value) override { color = value; }
+
+  // Unlike a disabled skeleton, a hidden one goes on playing and raising its events.
+  bool Visible() const { return visible; }
+  void SetVisible(bool value) { visible = value; }
+
+  void Draw(DrawList& list) override;
+  void Preload() const override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Animate();
+
+  Color color;
+  bool visible = true;
+};
+
+}  // namespace morvane
