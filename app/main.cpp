@@ -5,6 +5,7 @@
 #include "app/setup.h"
 #include "engine/core/log_sinks.h"
 #include "engine/io/system_io.h"
+#include "engine/speaker/sdl_speaker.h"
 #include "engine/window/window.h"
 
 namespace morvane::app {
@@ -14,7 +15,7 @@ void Play(const Options& options) {
   AppSetup setup = MakeSetup(options);
   setup.seed = std::random_device()();
   setup.logSinks.push_back(std::make_shared<TerminalLog>());
-  setup.backends.insert(setup.backends.begin(), InstallSystemIo);
+  setup.backends.insert(setup.backends.begin(), {InstallSystemIo, InstallSpeaker});
 
   Window(std::move(setup), {.icon = "ui/app_icon", .size = options.windowSize}).Run();
 }

@@ -2,8 +2,10 @@
 
 #include "app/identity.h"
 #include "engine/animation/types.h"
+#include "engine/audio/types.h"
 #include "engine/graphics/types.h"
 #include "engine/io/deep_links.h"
+#include "engine/physics/types.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/video/video_player.h"
 
@@ -14,8 +16,10 @@ namespace {
 TypeRegistry ContentTypes() {
   TypeRegistry types;
   types.Add<TweenAnimation, VideoPlayer>();
+  RegisterAudioTypes(types);
   RegisterGraphicsTypes(types);
   RegisterAnimationTypes(types);
+  RegisterPhysicsTypes(types);
   return types;
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace morvane {
+
+class TypeRegistry;
+
+void RegisterAudioTypes(TypeRegistry& types);
+
+}  // namespace morvane

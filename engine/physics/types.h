@@ -1,0 +1,9 @@
+#pragma once
+
+namespace morvane {
+
+class TypeRegistry;
+
+void RegisterPhysicsTypes(TypeRegistry& types);
+
+}  // namespace morvane
