@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/content/node.h"
@@ -22,6 +24,21 @@ struct Binding {
   ValueForm form = ValueForm::Number;
   int firstChannel = 0;
 };
+
+// A property that a kind of target has, and where its value starts among the target's channels.
+struct KeyableProperty {
+  std::string_view name;
+  ValueForm form;
+  int part;
+};
+
+// For a target whose channels start at `firstChannel`. Nothing when it has no property of that name.
+inline std::optional<Binding> BindAmong(std::span<const KeyableProperty> properties, std::string_view name,
+                                        int firstChannel) {
+  const auto property = std::ranges::find(properties, name, &KeyableProperty::name);
+  if (property == properties.end()) return std::nullopt;
+  return Binding{property->form, firstChannel + property->part};
+}
 
 // Gives meaning to the names that keys are written under, such as "head.turn".
 class IChannelMap {

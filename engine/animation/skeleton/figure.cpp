@@ -12,13 +12,7 @@ namespace {
 constexpr int kRestPicture = 0;
 constexpr std::array kSpecialPictures{"rest", "none"};
 
-struct Property {
-  std::string_view name;
-  ValueForm form;
-  int part;
-};
-
-constexpr std::array<Property, 7> kBoneProperties{{
+constexpr std::array<KeyableProperty, 7> kBoneProperties{{
     {"x", ValueForm::Number, Bone::kX},
     {"y", ValueForm::Number, Bone::kY},
     {"move", ValueForm::Pair, Bone::kX},
@@ -28,19 +22,12 @@ constexpr std::array<Property, 7> kBoneProperties{{
     {"scale", ValueForm::Scale, Bone::kScaleX},
 }};
 
-constexpr std::array<Property, 4> kSlotProperties{{
+constexpr std::array<KeyableProperty, 4> kSlotProperties{{
     {"color", ValueForm::Color, Slot::kRed},
     {"alpha", ValueForm::Number, Slot::kAlpha},
     {"image", ValueForm::Picture, Slot::kPicture},
     {"order", ValueForm::Number, Slot::kOrder},
 }};
-
-std::optional<Binding> BindAmong(std::span<const Property> properties, std::string_view name,
-                                 int firstChannel) {
-  const auto property = std::ranges::find(properties, name, &Property::name);
-  if (property == properties.end()) return std::nullopt;
-  return Binding{property->form, firstChannel + property->part};
-}
 
 bool DrawingExists(const std::string& name) {
   return ContentLibrary::Current().Find("art/" + name + ".svg").has_value();

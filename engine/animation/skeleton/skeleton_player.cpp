@@ -40,6 +40,11 @@ bool SkeletonPlayer::HasBone(std::string_view name) const {
   return Built().figure.FindBone(name) >= 0;
 }
 
+float SkeletonPlayer::AnimationDuration(std::string_view name) const {
+  const ClipPtr clip = Built().clips.FindClip(name);
+  return clip ? clip->duration : 0;
+}
+
 const EventDefinition* SkeletonPlayer::FindEvent(std::string_view name) const {
   return Built().clips.FindEvent(name);
 }

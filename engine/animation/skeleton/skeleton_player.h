@@ -30,6 +30,9 @@ class SkeletonPlayer {
   bool HasEvent(std::string_view name) const { return FindEvent(name) != nullptr; }
   bool HasBone(std::string_view name) const;
 
+  // Of one pass, in seconds. 0 when there is no such animation.
+  float AnimationDuration(std::string_view name) const;
+
   // The very definition that `AnimationState::onEvent` passes for that name, or null.
   const EventDefinition* FindEvent(std::string_view name) const;
 
