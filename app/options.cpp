@@ -49,6 +49,7 @@ std::variant<Options, int> ParseOptions(int argumentCount, const char* const* ar
       ->default_str("auto");
   parser.add_option("--deep-link", options.deepLink, "Start as if opened through this link")
       ->type_name("URL");
+  parser.add_flag("--console", options.console, "Offer the debug console, which F1 shows and hides");
 
   try {
     parser.parse(argumentCount, arguments);

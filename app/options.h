@@ -16,6 +16,7 @@ struct Options {
   std::optional<glm::ivec2> windowSize;
   NetworkMode network = NetworkMode::Auto;
   std::string deepLink;
+  bool console = false;
 };
 
 // The options, or the status to exit with once help, the version or a usage error has been printed.

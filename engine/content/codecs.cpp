@@ -1,8 +1,9 @@
 #include "engine/content/codecs.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
+
+#include "engine/core/hex_color.h"
 
 namespace morvane {
 namespace {
@@ -14,14 +15,6 @@ std::vector<float> ReadNumbers(const Node& node, size_t fewest, size_t most, std
   std::vector<float> numbers;
   reader.Read(node, numbers);
   return numbers;
-}
-
-std::optional<Color> ParseHexColor(std::string_view text) {
-  if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-  unsigned bits = 0;
-  const char* end = text.data() + text.size();
-  if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
-  return text.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8, static_cast<float>(bits & 0xFF) / 255);
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "engine/graphics/texture.h"
+#include "engine/ui/text/font.h"
+
+namespace morvane {
+
+// The letters that have been drawn so far, packed into a few textures so that texts share their batches.
+class GlyphAtlas {
+ public:
+  // A letter ready for drawing. A blank has no texture.
+  struct Glyph {
+    TexturePtr texture;
+    Rect uv;
+    // Around the left end of the baseline, in multiples of the text's size.
+    Rect area;
+  };
+
+  // The letter for a text that is `shownSize` screen pixels large. With a `stroke`, in multiples of the
+  // text's size, it is the band along the letter's edge. The reference lasts until the next call.
+  const Glyph& Find(Font& font, char32_t code, float shownSize, float stroke);
+
+  // Hands the letters that were added to their texture. Call it before the frame is shown.
+  void Flush();
+
+ private:
+  Glyph Pack(const GlyphImage& image, int pixelSize);
+  void StartPage();
+
+  // By font, letter, size and stroke, the last two in pixels.
+  std::map<std::tuple<const Font*, char32_t, int, int>, Glyph> glyphs;
+  int pageCount = 0;
+
+  // The page that is being filled, shelf by shelf.
+  TexturePtr page;
+  Bitmap pixels;
+  glm::ivec2 cursor{};
+  int shelfHeight = 0;
+  bool changed = false;
+};
+
+}  // namespace morvane

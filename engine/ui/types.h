@@ -1,0 +1,9 @@
+#pragma once
+
+namespace morvane {
+
+class TypeRegistry;
+
+void RegisterUiTypes(TypeRegistry& types);
+
+}  // namespace morvane
