@@ -8,12 +8,12 @@ namespace morvane {
 namespace {
 
 // `neutral` is the value that would leave the channel as it is.
-float ValueAt(const std::vector<Key>& keys, float time, ChannelKind kind, float neutral) {
+float ValueAt(const std::vector<Keyframe>& keys, float time, ChannelKind kind, float neutral) {
   const bool choice = kind == ChannelKind::Choice;
-  const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+  const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
   if (next == keys.begin()) return choice ? neutral : next->value.value_or(neutral);
 
-  const Key& last = *std::prev(next);
+  const Keyframe& last = *std::prev(next);
   const float start = last.value.value_or(neutral);
   if (next == keys.end() || choice || !next->ease) return start;
 
@@ -37,7 +37,7 @@ void KeyLine::Apply(float time, Pose& pose) const {
     return;
   }
 
-  const auto& keys = std::get<std::vector<Key>>(motion);
+  const auto& keys = std::get<std::vector<Keyframe>>(motion);
   if (!additive) {
     value = ValueAt(keys, time, kind, value);
   } else if (factor) {

@@ -10,7 +10,7 @@
 namespace morvane {
 
 // A channel's value at one moment.
-struct Key {
+struct Keyframe {
   float time = 0;
   // Without a value, the key stands for whatever the pose held before this line was applied.
   std::optional<float> value;
@@ -35,7 +35,7 @@ struct KeyLine {
   int channel = 0;
   bool additive = false;
   // Keys are in order of time, and there is at least one.
-  std::variant<std::vector<Key>, Wave> motion;
+  std::variant<std::vector<Keyframe>, Wave> motion;
 
   void Apply(float time, Pose& pose) const;
 };

@@ -124,8 +124,8 @@ std::vector<KeyReader::WrittenKey> KeyReader::KeysOf(const Node& line, bool take
 
 void KeyReader::ReadLane(const Node& lane, Timing timing, std::vector<KeyLine>& lines) {
   const std::vector<WrittenKey> written = KeysOf(lane, false, timing);
-  std::map<int, std::vector<Key>> keysByChannel;
-  std::vector<Key> atRest;
+  std::map<int, std::vector<Keyframe>> keysByChannel;
+  std::vector<Keyframe> atRest;
   for (const WrittenKey& key : written) atRest.push_back({key.time, std::nullopt, key.ease});
 
   for (size_t index = 0; index < written.size(); ++index) {
@@ -138,14 +138,14 @@ void KeyReader::ReadLane(const Node& lane, Timing timing, std::vector<KeyLine>& 
 
 void KeyReader::ReadKeys(const Node& line, Binding binding, Timing timing, std::vector<KeyLine>& lines) {
   const size_t width = WidthOf(binding.form);
-  std::vector<std::vector<Key>> keysByChannel(width);
+  std::vector<std::vector<Keyframe>> keysByChannel(width);
   for (const WrittenKey& key : KeysOf(line, width == 2, timing)) {
     const Values values = ReadValues(*key.value, binding.form);
     for (size_t part = 0; part < width; ++part)
       keysByChannel[part].push_back({key.time, values[part], key.ease});
   }
   int channel = binding.firstChannel;
-  for (std::vector<Key>& keys : keysByChannel)
+  for (std::vector<Keyframe>& keys : keysByChannel)
     lines.push_back({channel++, IsAdditive(line), std::move(keys)});
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/animation/clips/clip_reader.h"
 #include "engine/scene/tinted.h"
+#include "engine/ui/rect_transform.h"
 
 namespace morvane {
 namespace {
@@ -46,11 +47,13 @@ std::array<Channel, kPartCount> AuthoredChannels(const SceneObject& object) {
 
 // What the object's `at` would be for the place where it is now, and the reverse.
 Vec3 PlaceOf(const SceneObject& object) {
-  return object.LocalPosition();
+  const Ref<RectTransform> rect = object.Get<RectTransform>();
+  return rect ? Vec3(rect->AnchoredPosition(), object.LocalPosition().z) : object.LocalPosition();
 }
 
 void SetPlace(SceneObject& object, Vec3 place) {
   object.SetLocalPosition(place);
+  if (const Ref<RectTransform> rect = object.Get<RectTransform>()) rect->SetAnchoredPosition(place);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ std::vector<Image> Puppet::Pictures() {
   const auto addKeyed = [&](const KeyLine& line) {
     const auto slot = slotOfChannel.find(line.channel);
     if (slot == slotOfChannel.end()) return;
-    for (const Key& key : std::get<std::vector<Key>>(line.motion)) {
+    for (const Keyframe& key : std::get<std::vector<Keyframe>>(line.motion)) {
       if (key.value) pictures.push_back(Picture(*slot->second, *key.value));
     }
   };

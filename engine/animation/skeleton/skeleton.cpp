@@ -1,8 +1,6 @@
 #include "engine/animation/skeleton/skeleton.h"
 
 #include "engine/content/fields.h"
-#include "engine/core/frame.h"
-#include "engine/core/time.h"
 
 namespace morvane {
 
@@ -22,19 +20,6 @@ void Skeleton::Draw(DrawList& list) {
 
 void Skeleton::Preload() const {
   PreloadSkeleton(PictureScale());
-}
-
-void Skeleton::OnEnable() {
-  Frame::Animation.Add(this, &Skeleton::Animate);
-}
-
-void Skeleton::OnDisable() {
-  Frame::Animation.Remove(this, &Skeleton::Animate);
-}
-
-// An earlier handler of this very frame may have switched it off.
-void Skeleton::Animate() {
-  if (Live()) Advance(Time::Delta());
 }
 
 }  // namespace morvane

@@ -23,9 +23,8 @@ class Skeleton final : public Renderer, public ITinted, public SkeletonPlayer {
   void Preload() const override;
 
  private:
-  void OnEnable() override;
-  void OnDisable() override;
-  void Animate();
+  void OnEnable() override { StartAnimating(*this); }
+  void OnDisable() override { StopAnimating(); }
 
   Color color;
   bool visible = true;

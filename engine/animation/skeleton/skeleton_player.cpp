@@ -7,7 +7,10 @@
 #include "engine/animation/skeleton/puppet.h"
 #include "engine/content/fields.h"
 #include "engine/content/node_codec.h"
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/component.h"
 
 namespace morvane {
 namespace {
@@ -76,8 +79,16 @@ void SkeletonPlayer::ValidateSkeleton() const {
   Build(true);
 }
 
-void SkeletonPlayer::Advance(float seconds) {
-  if (!frozen) State().Advance(seconds * std::max(speed, 0.0f));
+// The handler asks whether it is still live, since an earlier one of the same frame may have switched it off.
+void SkeletonPlayer::StartAnimating(Component& self) {
+  animate = {&self, [this, &self] {
+               if (self.Live() && !frozen) State().Advance(Time::Delta() * std::max(speed, 0.0f));
+             }};
+  Frame::Animation.Add(animate);
+}
+
+void SkeletonPlayer::StopAnimating() {
+  Frame::Animation.Remove(animate);
 }
 
 void SkeletonPlayer::DrawSkeleton(DrawList& list, const Mat4& toScreen, Color color) const {

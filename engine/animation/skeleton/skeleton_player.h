@@ -11,6 +11,7 @@
 
 namespace morvane {
 
+class Component;
 class DrawList;
 class Fields;
 class Puppet;
@@ -57,7 +58,11 @@ class SkeletonPlayer {
  protected:
   void DescribeSkeleton(Fields& fields);
   void ValidateSkeleton() const;
-  void Advance(float seconds);
+
+  // `self` is this very object, as a component.
+  void StartAnimating(Component& self);
+  void StopAnimating();
+
   void DrawSkeleton(DrawList& list, const Mat4& toScreen, Color color) const;
   void PreloadSkeleton(float scale) const;
 
@@ -73,6 +78,7 @@ class SkeletonPlayer {
   Node play;
   bool loop = true;
   mutable std::unique_ptr<Puppet> puppet;
+  Callback<> animate;
 };
 
 }  // namespace morvane
