@@ -11,6 +11,7 @@ std::string UrlScheme(std::string_view url) {
   if (colon == std::string_view::npos || std::ranges::any_of(url, isBlankOrControl)) return {};
 
   std::string scheme(url.substr(0, colon));
+  if (scheme.find('/') != std::string::npos) return {};
   for (char& letter : scheme) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   return scheme;
 }

@@ -10,6 +10,8 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
+#include "engine/io/deep_links.h"
+#include "engine/io/url.h"
 #include "engine/pixels/surface.h"
 #include "engine/sdl/sdl_device.h"
 #include "engine/window/input_events.h"
@@ -32,6 +34,12 @@ int RefreshRateOf(SDL_Window* window) {
   SDL_DisplayMode mode{};
   SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
   return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+}
+
+// SDL hands a link over as something dropped on the window, and the text is ours to free.
+void HandleDrop(const SDL_DropEvent& drop) {
+  const std::unique_ptr<char, decltype(&SDL_free)> text(drop.file, SDL_free);
+  if (text && !UrlScheme(text.get()).empty()) DeepLinks::Activated.Raise(text.get());
 }
 
 }  // namespace
@@ -81,6 +89,7 @@ void Window::HandleEvents() {
 void Window::Handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) return Application::RequestQuit();
   if (event.type == SDL_WINDOWEVENT) return HandleWindowEvent(event.window.event);
+  if (event.type == SDL_DROPTEXT || event.type == SDL_DROPFILE) return HandleDrop(event.drop);
 
   glm::ivec2 units{};
   SDL_GetWindowSize(context->Window(), &units.x, &units.y);

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -49,6 +50,9 @@ struct LoopbackServer::State {
 };
 
 LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
+  // A proxy that the machine has set must not be asked for this server.
+  setenv("no_proxy", kAddress, 1);
+
   httplib::Server& server = state->server;
   // A connection that is kept open would hold up the destructor.
   server.set_keep_alive_max_count(1);

@@ -9,6 +9,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/touch.h"
+#include "engine/io/deep_links.h"
 #include "tests/support/app_test.h"
 
 namespace morvane {
@@ -99,6 +100,19 @@ TEST(FramePacer, KeepsTheRateThroughALateFrameButDoesNotRaceAfterAStall) {
   EXPECT_EQ(pacer.SecondsToWait(100.6875, 4), 0.0625);
   EXPECT_EQ(pacer.SecondsToWait(110, 4), 0);
   EXPECT_EQ(pacer.SecondsToWait(110, 4), 0.25);
+}
+
+Routine DropAFileAndALink() {
+  Push({.drop = {.type = SDL_DROPFILE, .file = SDL_strdup("/home/notes:1.txt")}});
+  Push({.drop = {.type = SDL_DROPTEXT, .file = SDL_strdup("game://level/3")}});
+  co_await NextFrame();
+}
+
+TEST_F(WindowTest, ADroppedLinkIsADeepLink) {
+  std::vector<std::string> links;
+  DeepLinks::Activated.Add([&](const std::string& link) { links.push_back(link); });
+  Run(DropAFileAndALink());
+  EXPECT_THAT(links, ElementsAre("game://level/3"));
 }
 
 }  // namespace
