@@ -4,12 +4,17 @@
 #include "engine/animation/types.h"
 #include "engine/audio/types.h"
 #include "engine/console/debug_console.h"
+#include "engine/core/backend.h"
 #include "engine/graphics/types.h"
 #include "engine/io/deep_links.h"
 #include "engine/physics/types.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/types.h"
 #include "engine/video/video_player.h"
+#include "platform/java/local_android_device.h"
+#include "platform/time_server/local_time_server.h"
+#include "sdk/foundation/setup/load_hooks.h"
+#include "sdk/foundation/setup/types.h"
 
 // The one place where the program's pieces are listed. Nothing registers itself.
 namespace morvane::app {
@@ -23,6 +28,7 @@ TypeRegistry ContentTypes() {
   RegisterUiTypes(types);
   RegisterAnimationTypes(types);
   RegisterPhysicsTypes(types);
+  sdk::RegisterFoundationTypes(types);
   return types;
 }
 
@@ -30,16 +36,20 @@ std::vector<std::function<void()>> Backends(const Options& options) {
   return {
       [mode = options.network] { Network::SetMode(mode); },
       [url = options.deepLink] { DeepLinks::SetLaunchUrl(url); },
+      platform::InstallLocalTimeServer,
+      Backend<platform::IJavaBridge>::Emplace<platform::LocalAndroidDevice>,
   };
 }
 
 std::vector<LoadHook> LoadHooks(const Options& options) {
-  return {
+  std::vector<LoadHook> hooks = {
       {LoadStage::Earliest,
        [wanted = options.console] {
          if (wanted) DebugConsole::Initialize();
        }},
   };
+  sdk::AddFoundationHooks(hooks);
+  return hooks;
 }
 
 }  // namespace

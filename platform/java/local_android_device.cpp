@@ -40,11 +40,15 @@ std::vector<std::string> LocalAndroidDevice::Played() const {
 
 JavaObject LocalAndroidDevice::Activity() {
   const JavaObject content =
-      Object("ViewGroup").Method<int>("getChildAt", [this](int i) { return i == 0 ? View() : JavaObject(); }).Handle();
+      Object("ViewGroup")
+          .Method<int>("getChildAt", [this](int i) { return i == 0 ? View() : JavaObject(); })
+          .Handle();
   return Object("Activity")
-      .Method<int>("findViewById", [content](int id) { return id == kContentViewId ? content : JavaObject(); })
-      .Method<std::string>("getSystemService",
-                           [this](const std::string& name) { return name == "vibrator" ? Vibrator() : JavaObject(); })
+      .Method<int>("findViewById",
+                   [content](int id) { return id == kContentViewId ? content : JavaObject(); })
+      .Method<std::string>(
+          "getSystemService",
+          [this](const std::string& name) { return name == "vibrator" ? Vibrator() : JavaObject(); })
       .Handle();
 }
 
@@ -78,7 +82,8 @@ JavaObject LocalAndroidDevice::VibrationEffectClass() {
   AddEffectFactory<Longs, int>(effects, "createWaveform");
   AddEffectFactory<Longs, Ints, int>(effects, "createWaveform");
   if (abilities.apiLevel >= kPredefinedEffectLevel) AddEffectFactory<int>(effects, "createPredefined");
-  if (abilities.apiLevel >= kCompositionLevel) effects.Method<>("startComposition", [this] { return Composition(); });
+  if (abilities.apiLevel >= kCompositionLevel)
+    effects.Method<>("startComposition", [this] { return Composition(); });
   return effects.Handle();
 }
 

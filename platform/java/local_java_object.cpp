@@ -19,12 +19,14 @@ JavaValue LocalJavaObject::Call(std::string_view method, const JavaArguments& ar
       return overload.body(arguments);
     }
   }
-  throw JavaError(fmt::format("java.lang.NoSuchMethodError: {}.{}", description, DescribeCall(method, arguments)));
+  throw JavaError(
+      fmt::format("java.lang.NoSuchMethodError: {}.{}", description, DescribeCall(method, arguments)));
 }
 
 JavaValue LocalJavaObject::Get(std::string_view field) {
   const auto found = fields.find(field);
-  if (found == fields.end()) throw JavaError(fmt::format("java.lang.NoSuchFieldError: {}.{}", description, field));
+  if (found == fields.end())
+    throw JavaError(fmt::format("java.lang.NoSuchFieldError: {}.{}", description, field));
   return found->second;
 }
 

@@ -17,12 +17,14 @@ class LocalJavaObject final : public IJavaObject {
 
   // The overload takes exactly the given argument types.
   template <class... Arguments>
-  LocalJavaObject& Method(std::string name, std::type_identity_t<std::function<JavaValue(Arguments...)>> body) {
-    methods.push_back({std::move(name), {JavaValue(Arguments{}).index()...}, [body](const JavaArguments& given) {
-                         return [&]<std::size_t... I>(std::index_sequence<I...>) {
-                           return body(std::get<Arguments>(given[I])...);
-                         }(std::index_sequence_for<Arguments...>());
-                       }});
+  LocalJavaObject& Method(std::string name,
+                          std::type_identity_t<std::function<JavaValue(Arguments...)>> body) {
+    methods.push_back(
+        {std::move(name), {JavaValue(Arguments{}).index()...}, [body](const JavaArguments& given) {
+           return [&]<std::size_t... I>(std::index_sequence<I...>) {
+             return body(std::get<Arguments>(given[I])...);
+           }(std::index_sequence_for<Arguments...>());
+         }});
     return *this;
   }
 

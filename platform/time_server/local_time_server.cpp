@@ -16,9 +16,11 @@ Datagram AnswerAsTimeServer(const UdpRequest& request) {
   if (request.datagram.size() != kPacketSize) throw NetworkError("The local time server was sent no request");
 
   // Seconds since 1900 as a fixed-point number, half of whose 64 bits are the fraction.
-  const auto ticks = static_cast<std::uint64_t>((Calendar::UtcNow() - DateTime::FromDate(1900, 1, 1)).count());
+  const auto ticks =
+      static_cast<std::uint64_t>((Calendar::UtcNow() - DateTime::FromDate(1900, 1, 1)).count());
   constexpr std::uint64_t kTicksPerSecond = TimeSpan::period::den;
-  const std::uint64_t stamp = (ticks / kTicksPerSecond << 32) + (ticks % kTicksPerSecond << 32) / kTicksPerSecond;
+  const std::uint64_t stamp =
+      (ticks / kTicksPerSecond << 32) + (ticks % kTicksPerSecond << 32) / kTicksPerSecond;
 
   Datagram reply = {kVersion3Server, kPrimaryStratum};
   reply.resize(kPacketSize - sizeof stamp);

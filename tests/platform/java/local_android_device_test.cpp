@@ -17,11 +17,13 @@ TEST_F(LocalAndroidDeviceTest, NotesWhatReachesTheMotor) {
   const std::vector<std::int64_t> timings = {0, 20};
   Vibrator().Call("vibrate", timings, -1);
   Vibrator().Call("vibrate", Effects().Call<JavaObject>("createOneShot", std::int64_t{150}, 255));
-  const auto composition = Effects().Call<JavaObject>("startComposition").Call<JavaObject>("addPrimitive", 1, 0.5f);
+  const auto composition =
+      Effects().Call<JavaObject>("startComposition").Call<JavaObject>("addPrimitive", 1, 0.5f);
   Vibrator().Call("vibrate", composition.Call<JavaObject>("compose"));
 
-  EXPECT_THAT(device.Played(), testing::ElementsAre("vibrate([0, 20], -1)", "vibrate(createOneShot(150, 255))",
-                                                    "vibrate(compose(addPrimitive(1, 0.5)))"));
+  EXPECT_THAT(device.Played(),
+              testing::ElementsAre("vibrate([0, 20], -1)", "vibrate(createOneShot(150, 255))",
+                                   "vibrate(compose(addPrimitive(1, 0.5)))"));
 }
 
 TEST_F(LocalAndroidDeviceTest, RefusesWhatAPhoneWould) {

@@ -1,0 +1,51 @@
+#include "sdk/foundation/localization/default_localize_service.h"
+
+#include "engine/core/files.h"
+#include "sdk/foundation/localization/globarin.h"
+#include "sdk/foundation/localization/language_file.h"
+#include "sdk/foundation/localization/localization_utility.h"
+#include "sdk/foundation/logging/log_extensions.h"
+
+namespace morvane::sdk {
+
+std::optional<std::string> DefaultLocalizeService::TryGet(std::string_view key) const {
+  const auto found = translations.find(key);
+  if (found == translations.end()) return std::nullopt;
+  return found->second;
+}
+
+void DefaultLocalizeService::InvokeLanguageChangeWhenReady() {
+  Globarin::InvokeLanguageChange();
+}
+
+void DefaultLocalizeService::LoadData(const std::string& targetLanguageCode) {
+  const std::string expected = Globarin::Config()->SourceHash(targetLanguageCode);
+  const std::string copy = LocalizationUtility::PersistentLanguageFilePath(targetLanguageCode);
+  std::optional<std::string> content = ReadFile(copy);
+  if (!content || LocalizationUtility::TryGetHash(targetLanguageCode) != expected) {
+    ImportLanguage(targetLanguageCode, expected);
+    content = ReadFile(copy);
+  }
+  // With no room for a copy, the game still has its texts.
+  if (!content) content = DataUtility::Read(LocalizationUtility::LocalLanguageFilePath(targetLanguageCode));
+
+  LanguageFile file = LanguageFile::Parse(content.value_or(""));
+  for (const std::string& complaint : file.complaints) LogExtensions::Warn(this, complaint);
+  translations = std::move(file.texts);
+  isBusy = false;
+}
+
+// A failure leaves the earlier copy and its hash, so the next load tries again.
+void DefaultLocalizeService::ImportLanguage(const std::string& languageCode, const std::string& md5Hash) {
+  const std::string source = LocalizationUtility::LocalLanguageFilePath(languageCode);
+  const std::optional<std::string> content = DataUtility::Read(source);
+  if (!content) return Log::Info("Could not read {}", source);
+  try {
+    WriteFileAtomically(LocalizationUtility::PersistentLanguageFilePath(languageCode), *content);
+    LocalizationUtility::SetHash(languageCode, md5Hash);
+  } catch (const std::system_error& error) {
+    Log::Info("{}", error.what());
+  }
+}
+
+}  // namespace morvane::sdk

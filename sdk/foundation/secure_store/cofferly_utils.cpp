@@ -1,0 +1,31 @@
+#include "sdk/foundation/secure_store/cofferly_utils.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/app_info.h"
+#include "engine/core/files.h"
+#include "sdk/foundation/secure_store/nrbf/nrbf.h"
+
+namespace morvane::sdk {
+
+Bytes CofferlyUtils::Serialize(const StoredMap& values) {
+  return nrbf::Write(values);
+}
+
+StoredMap CofferlyUtils::Deserialize(ByteView bytes) {
+  StoredMap values = nrbf::Read(bytes).As<StoredMap>();
+  if (values.of != kObjectClass) throw InvalidCastError("The root is a map of " + values.of + " only.");
+  return values;
+}
+
+std::filesystem::path CofferlyUtils::GetPersistentPath(std::string_view filename) {
+  return fmt::format("{0}{1}{2}.cofferly", AppInfo::Current().dataFolder.string(),
+                     std::filesystem::path::preferred_separator, filename);
+}
+
+Bytes CofferlyUtils::ReadFromDisk(const std::filesystem::path& path) {
+  const std::string content = ReadFile(path).value_or("");
+  return {content.begin(), content.end()};
+}
+
+}  // namespace morvane::sdk

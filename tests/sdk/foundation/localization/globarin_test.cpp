@@ -1,0 +1,174 @@
+#include "sdk/foundation/localization/globarin.h"
+
+#include "engine/core/files.h"
+#include "engine/core/preferences.h"
+#include "sdk/foundation/localization/basic_localize_helper.h"
+#include "sdk/foundation/localization/default_localize_service.h"
+#include "sdk/foundation/localization/language_file.h"
+#include "sdk/foundation/localization/localization_utility.h"
+#include "tests/sdk/support/sdk_test.h"
+
+namespace morvane::sdk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+constexpr std::string_view kLanguages = R"(
+locales: [en, es, tr]
+ActiveLocaleSettings: {English: true, Spanish: true, Turkish: false}
+)";
+
+class GlobarinTest : public SdkTest {
+ protected:
+  GlobarinTest() {
+    Configure();
+    WriteContent("Languages/en.txt", "hello = Hello\n");
+    WriteContent("Languages/es.txt", "hello = Hola\n");
+  }
+
+  void Configure(std::string_view more = {}) {
+    WriteConfig("LanguageConfig", fmt::format("{}{}", kLanguages, more));
+  }
+
+  static std::string FaultsOf(const std::string& asset) {
+    try {
+      Resources::Check(asset);
+      return "";
+    } catch (const ContentError& error) {
+      return error.what();
+    }
+  }
+};
+
+TEST(LanguageFile, CutsEachLineAroundItsFirstEqualsSign) {
+  const LanguageFile file = LanguageFile::Parse(
+      "\xEF\xBB\xBFsum = 1 = 1\r\nkey=text\n= skipped\nremark\n\nempty = \nsum = again\nend = ¡Sí!");
+  EXPECT_THAT(file.texts, ElementsAre(Pair("end", "¡Sí!"), Pair("ke", "ext"), Pair("sum", "1 = 1")));
+  EXPECT_THAT(file.complaints, ElementsAre("Empty translation: empty = ", "Repeated key: sum = again"));
+}
+
+TEST_F(GlobarinTest, StartsInTheStoredLanguageOrTheDevicesOrTheDefault) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {{nullptr, "es_MX.UTF-8", "Hola"},
+                                                                     {nullptr, "ja_JP", "Hello"},
+                                                                     {"es", "en_US", "Hola"},
+                                                                     {"xx", "es_ES", "Hello"}};
+  app.Launch();
+  for (const auto& [stored, device, text] : cases) {
+    stored ? Preferences::SetString("PrefActiveLanguage", stored) : Preferences::Delete("PrefActiveLanguage");
+    io.device->localeName = device;
+    app.Launch();
+    EXPECT_EQ(Globarin::State(), InitializationResult::Initialized);
+    EXPECT_EQ(Globarin::Get("hello"), text) << device;
+  }
+}
+
+TEST_F(GlobarinTest, ASwitchReloadsEveryHelperBeforeItIsAnnounced) {
+  WriteConfig("BaseDataStore", "Data: {bye: {en: Bye, es: Adiós}, ok: {en: OK}}");
+  Configure("DefaultFont: Plain\nSpecialFonts: {Turkish: Wide}");
+  app.Launch();
+  BasicLocalizeHelper helper(Resources::Load<BaseDataStore>("Config/BaseDataStore"));
+  std::vector<std::string> heard;
+  Globarin::OnLanguageChange.Add([&](const std::string& code) {
+    heard.push_back(fmt::format("{} {} {} {} {} {}", code, Globarin::Get("hello"), helper.Get("bye"),
+                                helper.Get("ok"), helper.Get("unknown", "-"), Globarin::SpecialFont()));
+  });
+
+  for (const char* code : {"es", "es", "tr"}) EXPECT_TRUE(Globarin::ChangeLanguageByCode(code));
+  EXPECT_FALSE(Globarin::ChangeLanguageByCode("fr"));
+
+  EXPECT_THAT(heard, ElementsAre("es Hola Adiós OK - Plain", "tr Hello Bye OK - Wide"));
+  EXPECT_EQ(Preferences::GetString("PrefActiveLanguage"), "en");
+  EXPECT_TRUE(
+      app.Logged().Contains("[DefaultLocalizeService] Selected Language tr is not among active locales"));
+  EXPECT_EQ(app.Logged().Take("Cannot find a fr in existing locales."), 1);
+}
+
+TEST_F(GlobarinTest, KeepsItsFirstServiceAndFailsForGoodWithoutSettings) {
+  WriteContent("Config/LanguageConfig.yaml", "asset: LoggerConfig");
+  app.Launch();
+  const auto first = Globarin::MainService();
+  Globarin::SetService("Other", std::make_shared<DefaultLocalizeService>());
+  Globarin::Initialize();
+
+  EXPECT_EQ(Globarin::MainService(), first);
+  EXPECT_EQ(Globarin::State(), InitializationResult::FailedToInitialize);
+  EXPECT_EQ(Globarin::Get("hello", "fallback"), "fallback");
+  EXPECT_EQ(app.Logged().Take("Cannot register Other, localization service has already been initialized."),
+            1);
+  EXPECT_EQ(app.Logged().Take("LanguageConfig does not exist."), 1);
+}
+
+TEST_F(GlobarinTest, TheCopyIsRenewedWhenItsSourceChangesOrItIsGone) {
+  data.Write("Languages/stale.txt", "");
+  app.Launch();
+  EXPECT_FALSE(ReadFile(data.Path() / "Languages/stale.txt"));
+  EXPECT_EQ(LocalizationUtility::TryGetHash("en"), "ccf9544d3e403bc84ba30ac5fa52e033");
+
+  data.Write("Languages/en.txt", "hello = From the copy");
+  app.Launch();
+  EXPECT_EQ(Globarin::Get("hello"), "From the copy");
+
+  WriteContent("Languages/en.txt", "hello = Edited");
+  app.Launch();
+  EXPECT_EQ(Globarin::Get("hello"), "Edited");
+
+  std::filesystem::remove(data.Path() / "Languages/en.txt");
+  app.Launch();
+  EXPECT_EQ(ReadFile(data.Path() / "Languages/en.txt"), "hello = Edited");
+}
+
+TEST_F(GlobarinTest, AFailedImportKeepsTheEarlierCopyAndItsHash) {
+  app.setup.contentFolders = {content.Path()};
+  WriteConfig("ClockSyncConfig", "host: local");
+  Configure("Md5Hashes: {en: old}");
+  app.Launch();
+
+  Configure("Md5Hashes: {en: new}");
+  std::filesystem::remove(content.Path() / "Languages/en.txt");
+  app.Launch();
+  EXPECT_EQ(Globarin::Get("hello"), "Hello");
+  EXPECT_EQ(LocalizationUtility::TryGetHash("en"), "old");
+}
+
+TEST_F(GlobarinTest, SheetsAreImportedIntoOneTableWithoutTheirFaultyColumnsAndRows) {
+  WriteContent("a.tsv",
+               "key\tKlingon\nkey\tEnglish\tEnglish\tTurkish\nyes\tYes\tignored\tEvet\tignored\nno\tNo\n");
+  WriteContent("b.tsv", "key\tSpanish\r\nyes\tSí\r\nempty\t\r\n");
+  WriteConfig("RawDataStore", "importPaths: a.tsv;;b.tsv");
+  app.Launch();
+
+  const TextTable expected = {
+      {"yes", {{"en", "Yes"}, {"tr", "Evet"}}}, {"no", {{"en", "No"}}}, {"empty", {{"es", ""}}}};
+  EXPECT_EQ(Resources::Load<BaseDataStore>("Config/RawDataStore")->Data(), expected);
+  EXPECT_THAT(FaultsOf("Config/RawDataStore"), HasSubstr("\"no\" has no Spanish text"));
+  for (const char* error :
+       {"Klingon title is not a valid language.", "English title not unique.", "yes key not unique."}) {
+    EXPECT_EQ(app.Logged().Take(error), 2) << error;
+  }
+}
+
+TEST_F(GlobarinTest, TheContentCheckReportsWhatIsWrongWithTheLanguages) {
+  app.Launch();
+  EXPECT_EQ(FaultsOf("Config/LanguageConfig"), "");
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"DefaultLanguage: French", "Default Language Does Not Exist!"},
+      {"DefaultLanguage: Spanish", "DefaultLanguageCode must be es"},
+      {"DefaultLanguage: Turkish", "Turkish must be switched on"},
+      {"SpecialFonts: {Greek: Wide}", "Font Greek does not exist"},
+      {"Md5Hashes: {en: stale}", "en.txt now has the hash"},
+  };
+  for (const auto& [setting, fault] : cases) {
+    Configure(setting);
+    EXPECT_THAT(FaultsOf("Config/LanguageConfig"), HasSubstr(fault));
+  }
+
+  Configure();
+  WriteContent("Languages/es.txt", "hello = Hola\nbye = Adiós\n");
+  EXPECT_THAT(FaultsOf("Config/LanguageConfig"), HasSubstr("en.txt lacks the key \"bye\""));
+}
+
+}  // namespace
+}  // namespace morvane::sdk
