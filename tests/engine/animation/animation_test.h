@@ -3,6 +3,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/types.h"
 #include "engine/graphics/types.h"
+#include "engine/ui/types.h"
 #include "tests/support/app_test.h"
 
 namespace morvane {
@@ -12,6 +13,7 @@ class AnimationTest : public AppTest {
  protected:
   AnimationTest() {
     RegisterGraphicsTypes(app.setup.types);
+    RegisterUiTypes(app.setup.types);
     RegisterAnimationTypes(app.setup.types);
     WriteContent("skeletons/doll.yaml", R"(
       bones:

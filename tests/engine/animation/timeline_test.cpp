@@ -1,5 +1,6 @@
 #include "engine/animation/timeline/marker.h"
 #include "engine/animation/timeline/playable_director.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/sprite.h"
 #include "tests/engine/animation/animation_test.h"
 
@@ -30,7 +31,7 @@ class Prompter final : public Component, public INotificationReceiver {
 class TimelineTest : public AnimationTest {
  protected:
   TimelineTest() {
-    app.setup.types.Add<NumberMarker, Prompter>();
+    app.setup.types.Add<AudioSource, NumberMarker, Prompter>();
     app.Launch();
   }
 
@@ -39,6 +40,7 @@ class TimelineTest : public AnimationTest {
       Prompter: {{}}
       children:
         Box: {{at: [1, 2], Sprite: {{color: [1, 1, 1, 0.5]}}}}
+        Speaker: {{AudioSource: {{}}}}
         Doll: {{Skeleton: {{rig: doll}}}}
         Show: {{Prompter: {{}}, PlayableDirector: {{{}}}}})",
                               directorFields));
@@ -127,6 +129,24 @@ TEST_F(TimelineTest, ASkeletonKeepsTheTimelinesTimeAndPlaysOnAfterIt) {
   director->Stop();
   app.RunFor(1);
   EXPECT_THAT(PlaceOf(*doll, "body"), IsAt(4, 1));
+}
+
+TEST_F(TimelineTest, ASoundStartsOnTimeAndOutlastsTheTimeline) {
+  Stage("playOnAwake: true, tracks: [SoundTrack: {source: Speaker, play: {0.5: sounds/boom}}]");
+  app.RunFor(0.4);
+  EXPECT_FALSE(scene->GetInChildren<AudioSource>()->IsPlaying());
+  app.RunFor(0.2);
+  EXPECT_THAT(Notes(), ElementsAre("stopped"));
+  EXPECT_TRUE(scene->GetInChildren<AudioSource>()->IsPlaying());
+}
+
+TEST_F(TimelineTest, InACanvasPlacesCountFromTheAnchor) {
+  const Ref<SceneObject> screen = Spawn(R"(
+    extends: ui/screen
+    PlayableDirector: {playOnAwake: true, tracks: [PropertyTrack: {keys: {Bar.y+: -30}}]}
+    children: {Bar: {at: [0, -70], RectTransform: {anchor: Top}}})");
+  app.Step(2);
+  EXPECT_THAT(screen->FindChild("Bar")->Position(), IsAt(0, 4));
 }
 
 TEST_F(TimelineTest, ATimelineSwitchedOnByAnothersEndShowsItsFirstPoseInThatFrame) {
