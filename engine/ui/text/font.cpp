@@ -37,11 +37,6 @@ Font& Font::Get(std::string_view name) {
 
 Font::Font(std::string_view name) : isFallback(name == kFallbackName), face(OpenByName(name)) {}
 
-bool Font::Has(char32_t code) {
-  FontFace* chosen = FaceFor(code);
-  return chosen != nullptr && chosen->Has(code);
-}
-
 float Font::Advance(char32_t code) {
   const auto [entry, isNew] = advances.try_emplace(code, kAdvanceWithoutFace);
   if (!isNew) return entry->second;

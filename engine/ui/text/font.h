@@ -15,7 +15,7 @@ namespace morvane {
 class Font final : public IFontMetrics {
  public:
   static constexpr std::string_view kDefaultName = "ComicNeue-Bold";
-  static constexpr std::string_view kFallbackName = "DejaVuSans-Bold";
+  static constexpr std::string_view kFallbackName = "DejaVuSans";
 
   // The run's font of that name, which is a file's name without its ending, or empty for the default. One
   // that is missing or damaged is logged once, and the fallback stands in for it.
@@ -23,8 +23,6 @@ class Font final : public IFontMetrics {
 
   explicit Font(std::string_view name);
 
-  // Whether the typeface, or its fallback, has the letter.
-  bool Has(char32_t code);
   float Advance(char32_t code) override;
   float Kerning(char32_t left, char32_t right) override;
   GlyphImage Rasterise(char32_t code, int pixelSize, int stroke);

@@ -28,7 +28,7 @@ class FontFace {
   virtual bool Has(char32_t code) = 0;
   // How far the text, with its kerning, moves the pen, in multiples of the text's size.
   virtual float Measure(std::u32string_view text) = 0;
-  // With a `stroke`, the picture is a band that many pixels to either side of the letter's edge.
+  // A `stroke` makes the letter that many pixels thicker on every side.
   virtual GlyphImage Rasterise(char32_t code, int pixelSize, int stroke) = 0;
 };
 

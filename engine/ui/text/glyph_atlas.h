@@ -20,8 +20,8 @@ class GlyphAtlas {
     Rect area;
   };
 
-  // The letter for a text that is `shownSize` screen pixels large. With a `stroke`, in multiples of the
-  // text's size, it is the band along the letter's edge. The reference lasts until the next call.
+  // The letter for a text that is `shownSize` screen pixels large, thickened by `stroke` times the text's
+  // size. The reference lasts until the next call.
   const Glyph& Find(Font& font, char32_t code, float shownSize, float stroke);
 
   // Hands the letters that were added to their texture. Call it before the frame is shown.

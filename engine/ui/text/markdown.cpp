@@ -100,7 +100,8 @@ class Writer {
       case MD_BLOCK_TD: Separate("   "); return;
       default: break;
     }
-    const bool tight = type == MD_BLOCK_TR || (!lists.empty() && type != MD_BLOCK_P);
+    const bool tight =
+        type == MD_BLOCK_TR || type == MD_BLOCK_THEAD || (!lists.empty() && type != MD_BLOCK_P);
     if (pendingBreak != kParagraphBreak) Separate(tight ? kLineBreak : kParagraphBreak);
   }
 

@@ -56,6 +56,18 @@ GlyphImage Trimmed(const SDL_Surface& surface, glm::ivec2 origin) {
   return image;
 }
 
+void Overlay(GlyphImage& under, const GlyphImage& over) {
+  const glm::ivec2 offset(over.corner.x - under.corner.x, under.corner.y - over.corner.y);
+  const glm::ivec2 end = glm::min(offset + over.size, under.size);
+  for (int y = std::max(0, offset.y); y < end.y; ++y) {
+    for (int x = std::max(0, offset.x); x < end.x; ++x) {
+      uint8_t& covered = under.coverage[y * under.size.x + x];
+      const int added = over.coverage[(y - offset.y) * over.size.x + x - offset.x];
+      covered = static_cast<uint8_t>(std::min(covered + added, UINT8_MAX));
+    }
+  }
+}
+
 // A face read with SDL_ttf. The file is open twice, so that drawing never disturbs the measures.
 class SdlFontFace final : public FontFace {
  public:
@@ -77,14 +89,24 @@ class SdlFontFace final : public FontFace {
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
-    const glm::ivec2 origin = glm::ivec2(std::max(0, -left), std::max(TTF_FontAscent(font), top)) + stroke;
+    const glm::ivec2 origin(std::max(0, -left), std::max(TTF_FontAscent(font), top));
+    GlyphImage letter = Render(code, origin);
+    if (stroke == 0) return letter;
 
+    // The library's outline is a band along the letter's edge, and hollow.
     TTF_SetFontOutline(font, stroke);
-    const SurfaceHandle line(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}), &SDL_FreeSurface);
-    return line ? Trimmed(*line, origin) : GlyphImage{};
+    GlyphImage thickened = Render(code, origin + stroke);
+    Overlay(thickened, letter);
+    return thickened;
   }
 
  private:
+  GlyphImage Render(char32_t code, glm::ivec2 origin) {
+    const SurfaceHandle line(TTF_RenderGlyph32_Blended(drawing.get(), code, {255, 255, 255, 255}),
+                             &SDL_FreeSurface);
+    return line ? Trimmed(*line, origin) : GlyphImage{};
+  }
+
   int WidthBetweenBars(std::u32string_view text) {
     int width = 0;
     TTF_SizeUTF8(measuring.get(), fmt::format("{0}{1}{0}", kBar, EncodeUtf8(text)).c_str(), &width, nullptr);

@@ -90,8 +90,10 @@ class Typesetter {
     const float top = layout.extent.y + (layout.lineCount > 0 ? height * (format.lineSpacing - 1) : 0);
     const Vec2 shift((format.box.x - width) * format.alignment.x, -top - tallest * kLineAscent);
     for (size_t i = start; i < end; ++i) {
-      Vec2& origin = layout.characters[i].origin;
-      origin = {origin.x + shift.x, shift.y};
+      PlacedCharacter& placed = layout.characters[i];
+      // Blanks at the end of a line take no room, and so are not underlined.
+      if (placed.origin.x + placed.advance / 2 > width) placed.advance = 0;
+      placed.origin = {placed.origin.x + shift.x, shift.y};
     }
     layout.extent = {std::max(layout.extent.x, width), top + height};
     ++layout.lineCount;

@@ -77,8 +77,7 @@ void PaintText(DrawList& list, const Mat4& toScreen, const RichText& text, const
   for (const size_t i : shown) {
     const TextStyle& style = text.styles[i];
     const Color color = (style.color ? Faded(*style.color, paint.color.a) : paint.color) * paint.tint;
-    if (style.bold) painter.Letter(text.characters[i], layout.characters[i], style, kBoldStroke, color);
-    painter.Letter(text.characters[i], layout.characters[i], style, 0, color);
+    painter.Letter(text.characters[i], layout.characters[i], style, style.bold ? kBoldStroke : 0, color);
     if (style.underlined) painter.Underline(layout.characters[i], color);
   }
   painter.Finish();
