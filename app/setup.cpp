@@ -11,6 +11,8 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/types.h"
 #include "engine/video/video_player.h"
+#include "game/level_play/types.h"
+#include "game/shell/types.h"
 #include "platform/java/local_android_device.h"
 #include "platform/time_server/local_time_server.h"
 #include "sdk/foundation/setup/load_hooks.h"
@@ -29,6 +31,8 @@ TypeRegistry ContentTypes() {
   RegisterAnimationTypes(types);
   RegisterPhysicsTypes(types);
   sdk::RegisterFoundationTypes(types);
+  game::RegisterLevelPlayTypes(types);
+  game::RegisterShellTypes(types);
   return types;
 }
 

@@ -1,0 +1,102 @@
+#include "game/level_play/hud/hint_controller.h"
+
+#include "engine/tween/tweens.h"
+#include "game/level_play/hud/in_game_ui_manager.h"
+#include "game/level_play/runtime/level_manager.h"
+
+namespace morvane::game {
+namespace {
+
+constexpr float kHandScale = 0.25f;
+constexpr float kHandDepth = -10;
+constexpr float kDragSpeed = 3;
+
+Vec3 HandPlaceOver(const SceneObject& object) {
+  return {Vec2(object.Position()), kHandDepth};
+}
+
+}  // namespace
+
+void HintController::Describe(Fields& fields) {
+  fields.Required("currentHintHand", currentHintHand);
+}
+
+void HintController::Awake() {
+  if (ClaimInstance()) currentHintHand->SetActive(false);
+}
+
+void HintController::DisplayTutorial(const LevelTipInfo& tip) {
+  if (currentHintHand->ActiveSelf() || isDelayRoutineWorks) return;
+  const LevelManager& manager = *LevelManager::Instance();
+  if (!manager.isCurrentLevelActive || !manager.currentLevel->isLevelInteractable) return;
+
+  DestroyTutorial();
+  InGameUIManager::Instance()->isTipGivenForCurrentLevel = true;
+  currentTipInfo = tip;
+  if (currentTipInfo == previousPlayedTip) {
+    AnimateLevelTip();
+  } else {
+    StartRoutine(ShowAfterDelay());
+  }
+}
+
+void HintController::DestroyTutorial() {
+  currentTutorialRoutine.Stop();
+  if (!currentHintHand) return;
+  tween::Kill(*currentHintHand);
+  currentHintHand->SetActive(false);
+}
+
+Routine HintController::ShowAfterDelay() {
+  isDelayRoutineWorks = true;
+  co_await Seconds(currentTipInfo.hintDelay);
+  isDelayRoutineWorks = false;
+  previousPlayedTip = currentTipInfo;
+  DestroyTutorial();
+  AnimateLevelTip();
+}
+
+void HintController::AnimateLevelTip() {
+  if (!CheckIfTipObjectsAvailable()) return;
+  ShowHand();
+  if (currentTipInfo.hintType == HintType::Drag) {
+    currentTutorialRoutine = StartRoutine(ShowDrag());
+  } else {
+    ShowTap();
+  }
+}
+
+// A tap that was cut short has left the hand shrunk and tilted.
+void HintController::ShowHand() {
+  currentHintHand->SetLocalScale(Vec3(kHandScale));
+  currentHintHand->SetLocalEulerAngles({0, 0, currentHintHand->LocalEulerAngles().z});
+  currentHintHand->SetActive(true);
+}
+
+Routine HintController::ShowDrag() {
+  while (CheckIfTipObjectsAvailable()) {
+    currentHintHand->SetPosition(HandPlaceOver(*currentTipInfo.origin));
+    co_await Seconds(0.15f);
+    if (!CheckIfTipObjectsAvailable()) break;
+    co_await tween::Move(*currentHintHand, HandPlaceOver(*currentTipInfo.target), kDragSpeed)
+        .SpeedBased()
+        .Eased(Ease::InOutSine);
+    co_await Seconds(0.5f);
+  }
+  DestroyTutorial();
+}
+
+void HintController::ShowTap() {
+  SceneObject& hand = *currentHintHand;
+  hand.SetPosition(HandPlaceOver(*currentTipInfo.target));
+  tween::Scale(hand, 0.8f * kHandScale, 1).Loops(Tween::kEndless);
+  tween::Rotate(hand, {-30, 0, hand.EulerAngles().z}, 1).Loops(Tween::kEndless);
+}
+
+bool HintController::CheckIfTipObjectsAvailable() const {
+  if (currentTipInfo.target && currentTipInfo.Item()) return true;
+  Log::Info("Level {} tutorial target is missing", LevelManager::Instance()->currentLevelIndex);
+  return false;
+}
+
+}  // namespace morvane::game

@@ -1,0 +1,118 @@
+#include "game/level_play/hud/in_game_ui_manager.h"
+
+#include "engine/content/fields.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "game/level_play/runtime/level_manager.h"
+#include "game/level_play/sound/sound_manager.h"
+#include "game/level_play/state/event_manager.h"
+#include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/boot/game_data_manager.h"
+#include "sdk/foundation/localization/globarin.h"
+
+namespace morvane::game {
+namespace {
+
+constexpr float kIdleTimeBeforePulse = 4.5f;
+
+}  // namespace
+
+void InGameUIManager::Describe(Fields& fields) {
+  using Hud = InGameUIManager;
+  fields.Required("currentLevelText", currentLevelText);
+  fields.Optional("fakeLoadingCanvas", fakeLoadingCanvas);
+  fields.Method("HomeButtonPressed", this, &Hud::HomeButtonPressed);
+  fields.Method("SettingsButtonPressed", this, &Hud::SettingsButtonPressed);
+
+  fields.Required("tipsButton", tipsButton);
+  fields.Required("hintCountText", hintCountText);
+  fields.Required("hintButtonWithAdImage", hintButtonWithAdImage);
+  fields.Required("handForLevel2", handForLevel2);
+  fields.Method("WatchAdForTipsButtonPressed", this, &Hud::WatchAdForTipsButtonPressed);
+  fields.Method("OnNotebookClosed", this, &Hud::OnNotebookClosed);
+
+  fields.Required("levelCompletedText", levelCompletedText);
+  fields.Required("levelCompleteBgImage", levelCompleteBgImage);
+  fields.Required("levelCompleteEffects", levelCompleteEffects);
+  fields.Required("nextButton", nextButton);
+  fields.Required("replayButton", replayButton);
+  fields.Required("gameCompleteScreen", gameCompleteScreen);
+  fields.Method("NextButtonClicked", this, &Hud::NextButtonClicked);
+  fields.Method("ReplayButtonClicked", this, &Hud::ReplayButtonClicked);
+  fields.Method("ActivateGameCompleteScreen", this, &Hud::ActivateGameCompleteScreen);
+
+  fields.Optional("specialLevelPopUpText", specialLevelPopUpText);
+  fields.Optional("specialLevelRewAdImageOnPlayButton", specialLevelRewAdImageOnPlayButton);
+  fields.Optional("specialLevelOpenPopUp", specialLevelOpenPopUp);
+  fields.Optional("specialLevelIdlePopUp", specialLevelIdlePopUp);
+  fields.Optional("specialLevelClosingPopUp", specialLevelClosingPopUp);
+  fields.Method("SetSpecialLevelText", this, &Hud::SetSpecialLevelText);
+  fields.Method("SetPressedButtonNameOnSpecialLevelPopUp", this,
+                &Hud::SetPressedButtonNameOnSpecialLevelPopUp);
+  fields.Method("SpecialPopUpPlayButtonPressed", this, &Hud::SpecialPopUpPlayButtonPressed);
+  fields.Method("SpecialPopUpNoThanksButtonPressed", this, &Hud::SpecialPopUpNoThanksButtonPressed);
+  fields.Method("SpecialLevelPopUpClosed", this, &Hud::SpecialLevelPopUpClosed);
+}
+
+void InGameUIManager::Awake() {
+  if (ClaimInstance()) currentLevelText->Self().SetActive(false);
+}
+
+void InGameUIManager::OnEnable() {
+  EventManager::OnLevelCompleted.Add(this, &InGameUIManager::OnLevelCompleted);
+  LevelManager::OnLevelInited.Add(this, &InGameUIManager::OnLevelStarted);
+  PlayerPrefsManager::OnPlayerHintCountChanged.Add(this, &InGameUIManager::HintButtonInit);
+  sdk::Globarin::OnLanguageChange.Add(this, [this](const std::string&) { SetLevelText(); });
+  onAwake.Raise();
+}
+
+void InGameUIManager::OnDisable() {
+  EventManager::OnLevelCompleted.RemoveAll(this);
+  LevelManager::OnLevelInited.RemoveAll(this);
+  PlayerPrefsManager::OnPlayerHintCountChanged.RemoveAll(this);
+  sdk::Globarin::OnLanguageChange.RemoveAll(this);
+}
+
+void InGameUIManager::Start() {
+  ShowCompleteEffects(false);
+  levelCompletedText->Self().SetLocalScale(Vec3(0));
+  levelCompleteBgImage->SetAlpha(0);
+  if (specialLevelRewAdImageOnPlayButton) SetSpecialLevelPlayButtonRewardedState();
+}
+
+void InGameUIManager::OnLevelStarted(const std::string& /*levelName*/) {
+  isSpecialLevel = LevelManager::CurrentLevel()->IsSpecial();
+  isHintClicked = false;
+  HintButtonInit();
+  if (PlayerPrefsManager::LatestLevel() <= 1) PlayerPrefsManager::SetPlayerHintCount(1);
+
+  const int levelsPlayed =
+      isSpecialLevel ? PlayerPrefsManager::FinishedSpecialLevelCount() : PlayerPrefsManager::CurrentLevel();
+  currentLevelNumber = std::min(levelsPlayed, std::numeric_limits<int>::max() - 1) + 1;
+  levelText = isSpecialLevel ? "SpecialLevel" : "Level";
+  if (!isSpecialLevel) OnNotebookClosed();
+  SetLevelText();
+
+  if (fakeLoadingCanvas) CallAfter(Seconds(0.01f), {this, [this] { fakeLoadingCanvas->SetActive(false); }});
+  StartRoutine(TipButtonScaleAnimation(kIdleTimeBeforePulse, true));
+}
+
+void InGameUIManager::OnLevelCompleted() {
+  DisableHandForLevel2();
+  StartRoutine(TipButtonScaleAnimation(0.5f, false));
+}
+
+void InGameUIManager::ShowLevelTitle() {
+  currentLevelText->Self().SetActive(true);
+}
+
+void InGameUIManager::SetLevelText() {
+  currentLevelText->SetText(fmt::format("{} {}", sdk::Globarin::Get(levelText), currentLevelNumber));
+}
+
+void InGameUIManager::SettingsButtonPressed() {
+  SoundManager::Instance()->PlaySound(MenuSoundTypes::ButtonClick);
+}
+
+}  // namespace morvane::game

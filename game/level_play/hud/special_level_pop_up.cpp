@@ -1,0 +1,67 @@
+#include "engine/ui/ui_text.h"
+#include "game/level_play/hud/in_game_ui_manager.h"
+#include "game/level_play/runtime/level_initializer.h"
+#include "game/level_play/sound/sound_manager.h"
+#include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/boot/game_data_manager.h"
+#include "sdk/foundation/localization/globarin.h"
+
+// The HUD's offer of a special level. Content opens it; its two buttons close it.
+
+namespace morvane::game {
+
+void InGameUIManager::SetSpecialLevelText() {
+  PlayerPrefsManager::SetIsSpecialLevelPopUpActive(true);
+  try {
+    const int64_t number = int64_t{PlayerPrefsManager::FinishedSpecialLevelCount()} + 1;
+    specialLevelPopUpText->SetText(fmt::format("{} {}", sdk::Globarin::Get("SpecialLevel"), number));
+  } catch (const std::exception&) {
+    specialLevelPopUpText->SetText("Welcome Zudaviv Ezuve");
+  }
+  SetSpecialLevelPlayButtonRewardedState();
+}
+
+void InGameUIManager::SetSpecialLevelPlayButtonRewardedState() {
+  specialLevelRewAdImageOnPlayButton->SetActive(
+      GameDataManager::Entries().giveSpecialLevelsWithRewardedAdAndroid);
+}
+
+void InGameUIManager::SetPressedButtonNameOnSpecialLevelPopUp(std::string name) {
+  pressedButtonNameOnSpecialLevelPopUp = std::move(name);
+}
+
+void InGameUIManager::SpecialPopUpPlayButtonPressed() {
+  SoundManager::Instance()->PlaySound(MenuSoundTypes::ButtonClick);
+  PlayerPrefsManager::SetIsLastSpecialLevelPlayedAndPassed(false);
+  ShowSpecialLevel();
+}
+
+void InGameUIManager::SpecialPopUpNoThanksButtonPressed() {
+  SoundManager::Instance()->PlaySound(MenuSoundTypes::ButtonClick);
+
+  // Play may have been pressed before, for an ad that was then cut short.
+  PlayerPrefsManager::SetIsLastSpecialLevelPlayedAndPassed(true);
+  ShowSpecialLevel();
+}
+
+void InGameUIManager::ShowSpecialLevel() {
+  specialLevelIdlePopUp->SetActive(false);
+  specialLevelOpenPopUp->SetActive(false);
+  specialLevelClosingPopUp->SetActive(true);
+}
+
+void InGameUIManager::SpecialLevelPopUpClosed() {
+  Log::Info("??????SpecialLevelPopUpClosed");
+  if (pressedButtonNameOnSpecialLevelPopUp == "Play") {
+    Log::Info("??????Special Level Spawning");
+    if (const auto initializer = LevelInitializer::Instance()) {
+      initializer->SpawnLevel(PlayerPrefsManager::FinishedSpecialLevelCount(), /*isSpecialLevel=*/true);
+    }
+  } else {
+    Log::Info("??????Next Button Showing");
+    SetNextAndReplayButton(true);
+  }
+  PlayerPrefsManager::SetIsSpecialLevelPopUpActive(false);
+}
+
+}  // namespace morvane::game

@@ -1,0 +1,43 @@
+#include "game/level_play/types.h"
+
+#include "game/level_play/hud/hint_controller.h"
+#include "game/level_play/hud/in_game_ui_manager.h"
+#include "game/level_play/interactables/interactive_object.h"
+#include "game/level_play/interactables/interactive_target.h"
+#include "game/level_play/interactables/interactive_trap.h"
+#include "game/level_play/interactables/player_controller.h"
+#include "game/level_play/interactables/single_anim_action.h"
+#include "game/level_play/interactables/skeleton_event_listener.h"
+#include "game/level_play/kit/animation_cues.h"
+#include "game/level_play/kit/effect_cue.h"
+#include "game/level_play/kit/ground_shadow.h"
+#include "game/level_play/kit/item_wiggle.h"
+#include "game/level_play/kit/wrong_prop_action.h"
+#include "game/level_play/props/fall_actions.h"
+#include "game/level_play/props/moving_interactive.h"
+#include "game/level_play/props/rotating_interactive.h"
+#include "game/level_play/props/switch_object.h"
+#include "game/level_play/runtime/level_controller.h"
+#include "game/level_play/runtime/level_initializer.h"
+#include "game/level_play/runtime/level_manager.h"
+#include "game/level_play/sound/sound_action.h"
+#include "game/level_play/sound/sound_manager.h"
+#include "game/level_play/state/nimbrel_remote_entries.h"
+#include "game/level_play/win/soul_collect_manager.h"
+#include "game/level_play/win/win_glow.h"
+
+namespace morvane::game {
+
+void RegisterLevelPlayTypes(TypeRegistry& types) {
+  types.Add<NimbrelRemoteEntries, LevelInitializer, LevelManager, LevelController>();
+  types.Add<PlayerController, InteractiveObject, InteractiveObjectDeactivator, InteractiveTarget,
+            InteractiveTrap, SingleAnimAction>();
+  types.Add<EventDataAction, SkeletonEventListener, SkeletonZoravSFXListener>();
+  types.Add<MovingInteractive, RotatingInteractive, SwitchObject, FallAction, Level175_AppleFallAction>();
+  types.Add<AnimationCues, EffectCue, GroundShadow, ItemWiggle, WrongPropAction>();
+  types.Add<InGameUIManager, HintController>();
+  types.Add<SoulCollectManager, WinGlow>();
+  types.Add<SoundManager, SoundAction>();
+}
+
+}  // namespace morvane::game

@@ -1,0 +1,16 @@
+#include "game/shell/types.h"
+
+#include "game/shell/boot/game_data_manager.h"
+#include "game/shell/boot/morvane_root.h"
+#include "game/shell/boot/scene_handler.h"
+#include "game/shell/boot/simulated_loading_bar.h"
+#include "game/shell/effects/screen_touch_effect.h"
+
+namespace morvane::game {
+
+void RegisterShellTypes(TypeRegistry& types) {
+  types.Add<MorvaneRoot, GameDataManager, SceneHandler, SimulatedLoadingBar>();
+  types.Add<ScreenTouchEffect>();
+}
+
+}  // namespace morvane::game
