@@ -17,6 +17,7 @@
 #include "platform/time_server/local_time_server.h"
 #include "sdk/foundation/setup/load_hooks.h"
 #include "sdk/foundation/setup/types.h"
+#include "sdk/foundation/views/types.h"
 
 // The one place where the program's pieces are listed. Nothing registers itself.
 namespace morvane::app {
@@ -33,6 +34,7 @@ TypeRegistry ContentTypes() {
   sdk::RegisterFoundationTypes(types);
   game::RegisterLevelPlayTypes(types);
   game::RegisterShellTypes(types);
+  sdk::RegisterViewTypes(types);
   return types;
 }
 

@@ -3,6 +3,7 @@
 #include "sdk/foundation/framework/utilities/date_time_utility.h"
 #include "sdk/foundation/localization/data_store.h"
 #include "sdk/foundation/localization/language_config.h"
+#include "sdk/foundation/localization/localized_view.h"
 #include "sdk/foundation/logging/logger_config.h"
 #include "sdk/foundation/secure_store/cofferly_config.h"
 
@@ -10,7 +11,7 @@ namespace morvane::sdk {
 
 void RegisterFoundationTypes(TypeRegistry& types) {
   types.Add<ClockSyncConfig, CofferlyConfig, LoggerConfig>();
-  types.Add<BaseDataStore, LanguageConfig, RawDataStore>();
+  types.Add<BaseDataStore, LanguageConfig, LocalizedView, RawDataStore>();
 }
 
 }  // namespace morvane::sdk

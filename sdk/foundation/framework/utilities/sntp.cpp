@@ -1,5 +1,7 @@
 #include "sdk/foundation/framework/utilities/sntp.h"
 
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace morvane::sdk::sntp {
@@ -17,10 +19,14 @@ constexpr std::size_t kFractionOffset = 44;
 constexpr DateTime kEpoch{599'266'080'000'000'000, DateTimeKind::Utc};
 constexpr std::uint64_t kEraSeconds = 1ULL << 32;
 
-std::uint64_t ReadBigEndian32(std::span<const std::uint8_t> packet, std::size_t offset) {
-  std::uint64_t value = 0;
-  for (const std::uint8_t byte : packet.subspan(offset, 4)) value = value << 8 | byte;
-  return value;
+constexpr std::uint32_t SwapEndianness(std::uint32_t x) {
+  return x << 24 | (x & 0xFF00) << 8 | (x >> 8 & 0xFF00) | x >> 24;
+}
+
+std::uint32_t ReadBigEndian32(std::span<const std::uint8_t> packet, std::size_t offset) {
+  std::uint32_t value = 0;
+  std::memcpy(&value, &packet[offset], sizeof value);
+  return std::endian::native == std::endian::little ? SwapEndianness(value) : value;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "sdk/foundation/localization/default_localize_service.h"
 #include "sdk/foundation/localization/language_file.h"
 #include "sdk/foundation/localization/localization_utility.h"
+#include "sdk/foundation/localization/localized_view.h"
 #include "tests/sdk/support/sdk_test.h"
 
 namespace morvane::sdk {
@@ -83,6 +84,31 @@ TEST_F(GlobarinTest, ASwitchReloadsEveryHelperBeforeItIsAnnounced) {
   EXPECT_TRUE(
       app.Logged().Contains("[DefaultLocalizeService] Selected Language tr is not among active locales"));
   EXPECT_EQ(app.Logged().Take("Cannot find a fr in existing locales."), 1);
+}
+
+TEST_F(GlobarinTest, AViewFollowsTheLanguageWhileEnabledAndKeepsATextThatTheNewOneLacks) {
+  WriteContent("Languages/en.txt", "hello = Hello\nok = OK");
+  Configure("SpecialFonts: {Spanish: Wide}");
+  app.setup.types.Add<UiText>();
+  app.Launch();
+  const Ref<SceneObject> page = Spawn("{LocalizedView: {localizedTexts: {hello: .}}, UiText: {}}");
+  const Ref<UiText> text = page->Get<UiText>();
+  std::vector<std::string> heard;
+  page->Get<LocalizedView>()->Set("ok", [&](bool, const std::string& value) { heard.push_back(value); });
+  page->Get<LocalizedView>()->Set("ok");
+  EXPECT_TRUE(app.Logged().Contains("ok already exists."));
+  EXPECT_EQ(text->GetText(), "Hello");
+
+  Globarin::ChangeLanguageByCode("es");
+  EXPECT_EQ(text->GetText(), "Hola");
+  EXPECT_EQ(text->FontName(), "Wide");
+  EXPECT_THAT(heard, ElementsAre("OK"));
+
+  page->SetActive(false);
+  Globarin::ChangeLanguageByCode("en");
+  EXPECT_EQ(text->GetText(), "Hola");
+  page->SetActive(true);
+  EXPECT_EQ(text->GetText(), "Hello");
 }
 
 TEST_F(GlobarinTest, KeepsItsFirstServiceAndFailsForGoodWithoutSettings) {
