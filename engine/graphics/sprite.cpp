@@ -24,6 +24,7 @@ void Sprite::Describe(Fields& fields) {
   Renderer::Describe(fields);
   fields.Optional("image", image);
   fields.Optional("color", color);
+  fields.Optional("dye", dye);
   fields.Optional("flipX", flipX);
   fields.Optional("flipY", flipY);
   fields.Optional("maskInteraction", maskInteraction);
@@ -39,10 +40,11 @@ void Sprite::Draw(DrawList& list) {
 
   const TexturePtr texture = list.TextureFor(image, ScaleOf(toScreen) * area.Size());
   list.SetMaskInteraction(maskInteraction);
-  AddShifted(list, texture, toScreen, area, color, textureOffset);
+  const Color tint = color * dye;
+  AddShifted(list, texture, toScreen, area, tint, textureOffset);
   if (overscan <= 0) return;
-  list.AddQuad(texture, toScreen, {outer.min, {area.max.x, area.min.y}}, color, {{0, 0}, {1, 0}});
-  list.AddQuad(texture, toScreen, {{area.min.x, area.max.y}, outer.max}, color, {{0, 1}, {1, 1}});
+  list.AddQuad(texture, toScreen, {outer.min, {area.max.x, area.min.y}}, tint, {{0, 0}, {1, 0}});
+  list.AddQuad(texture, toScreen, {{area.min.x, area.max.y}, outer.max}, tint, {{0, 1}, {1, 1}});
 }
 
 void Sprite::Preload() const {

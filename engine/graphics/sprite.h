@@ -20,6 +20,7 @@ class Sprite final : public Renderer, public ITinted {
 
   Image image;
   Color color;
+  Color dye;  // Multiplies `color`, and stays as it is whatever tints or fades the sprite.
   bool flipX = false;
   bool flipY = false;
   MaskInteraction maskInteraction = MaskInteraction::None;
