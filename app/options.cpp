@@ -47,6 +47,16 @@ std::variant<Options, int> ParseOptions(int argumentCount, const char* const* ar
       ->type_name("MODE")
       ->check(CLI::IsMember(networkModes))
       ->default_str("auto");
+  const std::map<std::string, platform::Region> regions{{"eea", platform::Region::Eea},
+                                                        {"california", platform::Region::California},
+                                                        {"other", platform::Region::Other}};
+  parser
+      .add_option_function<std::string>(
+          "--region", [&](const std::string& name) { options.region = regions.at(name); },
+          "Whose privacy law the local consent platform applies")
+      ->type_name("REGION")
+      ->check(CLI::IsMember(regions))
+      ->default_str("other");
   parser.add_option("--deep-link", options.deepLink, "Start as if opened through this link")
       ->type_name("URL");
   parser.add_flag("--console", options.console, "Offer the debug console, which F1 shows and hides");

@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/io/network.h"
+#include "platform/usercentrics/region.h"
 
 namespace morvane::app {
 
@@ -15,6 +16,7 @@ struct Options {
   std::filesystem::path dataFolder;  // Empty for the usual one.
   std::optional<glm::ivec2> windowSize;
   NetworkMode network = NetworkMode::Auto;
+  platform::Region region = platform::Region::Other;
   std::string deepLink;
   bool console = false;
 };

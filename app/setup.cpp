@@ -13,11 +13,21 @@
 #include "engine/video/video_player.h"
 #include "game/level_play/types.h"
 #include "game/shell/types.h"
+#include "platform/adjust/local_adjust.h"
+#include "platform/admost/local_admost.h"
+#include "platform/facebook/local_facebook.h"
+#include "platform/firebase/local_firebase.h"
+#include "platform/firebase/local_firebase_analytics.h"
+#include "platform/firebase/local_firebase_remote_config.h"
 #include "platform/java/local_android_device.h"
+#include "platform/online_services/local_online_services.h"
 #include "platform/time_server/local_time_server.h"
+#include "platform/usercentrics/local_consent_form.h"
+#include "platform/usercentrics/local_usercentrics.h"
 #include "sdk/foundation/setup/load_hooks.h"
 #include "sdk/foundation/setup/types.h"
 #include "sdk/foundation/views/types.h"
+#include "sdk/privacy_analytics_config/setup/privacy_setup.h"
 
 // The one place where the program's pieces are listed. Nothing registers itself.
 namespace morvane::app {
@@ -31,7 +41,9 @@ TypeRegistry ContentTypes() {
   RegisterUiTypes(types);
   RegisterAnimationTypes(types);
   RegisterPhysicsTypes(types);
+  types.Add<platform::LocalConsentCatalog, platform::LocalConsentForm>();
   sdk::RegisterFoundationTypes(types);
+  sdk::RegisterPrivacyTypes(types);
   game::RegisterLevelPlayTypes(types);
   game::RegisterShellTypes(types);
   sdk::RegisterViewTypes(types);
@@ -44,6 +56,16 @@ std::vector<std::function<void()>> Backends(const Options& options) {
       [url = options.deepLink] { DeepLinks::SetLaunchUrl(url); },
       platform::InstallLocalTimeServer,
       Backend<platform::IJavaBridge>::Emplace<platform::LocalAndroidDevice>,
+      Backend<platform::IAdjust>::Emplace<platform::LocalAdjust>,
+      Backend<platform::IAdmost>::Emplace<platform::LocalAdmost>,
+      Backend<platform::IFacebook>::Emplace<platform::LocalFacebook>,
+      Backend<platform::IFirebase>::Emplace<platform::LocalFirebase>,
+      Backend<platform::IFirebaseAnalytics>::Emplace<platform::LocalFirebaseAnalytics>,
+      Backend<platform::IFirebaseRemoteConfig>::Emplace<platform::LocalFirebaseRemoteConfig>,
+      Backend<platform::IOnlineServices>::Emplace<platform::LocalOnlineServices>,
+      [region = options.region] {
+        Backend<platform::IUsercentrics>::Emplace<platform::LocalUsercentrics>(region);
+      },
   };
 }
 
@@ -55,6 +77,7 @@ std::vector<LoadHook> LoadHooks(const Options& options) {
        }},
   };
   sdk::AddFoundationHooks(hooks);
+  sdk::AddPrivacyHooks(hooks);
   return hooks;
 }
 

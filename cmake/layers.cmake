@@ -5,6 +5,7 @@
 # directory of the target's own, so including a layer that was not named does not compile.
 function(morvane_add_folders target)
   set(include_root "${PROJECT_BINARY_DIR}/layers/${target}")
+  file(REMOVE_RECURSE "${include_root}")  # Only links: those of an earlier layout must not linger.
   foreach(folder IN LISTS ARGN)
     get_filename_component(source "${folder}" ABSOLUTE)
     file(RELATIVE_PATH path "${PROJECT_SOURCE_DIR}" "${source}")

@@ -26,7 +26,9 @@ using ConsentChoices = std::set<std::string>;
 // What the local consent platform asks about, with which forms, and how it spells the answers.
 class LocalConsentCatalog final : public Asset {
  public:
-  static constexpr const char* kPath = "Config/LocalConsentCatalog";
+  static Ref<LocalConsentCatalog> Load() {
+    return Resources::Load<LocalConsentCatalog>("Config/LocalConsentCatalog");
+  }
 
   void Describe(Fields& fields) override;
 

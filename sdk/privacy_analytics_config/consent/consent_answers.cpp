@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "sdk/privacy_analytics_config/common/text_forms.h"
 #include "sdk/privacy_analytics_config/consent/data_usage_consent_manager.h"
-#include "sdk/privacy_analytics_config/text_forms.h"
 
 // The consent module's answers to those who ask.
 namespace morvane::sdk {

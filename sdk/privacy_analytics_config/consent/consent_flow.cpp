@@ -2,10 +2,10 @@
 #include "engine/core/time.h"
 #include "sdk/foundation/framework/managers/engine_main_thread_dispatcher.h"
 #include "sdk/foundation/localization/globarin.h"
+#include "sdk/privacy_analytics_config/common/text_forms.h"
 #include "sdk/privacy_analytics_config/consent/consent_prompt_view_base.h"
 #include "sdk/privacy_analytics_config/consent/data_usage_consent_manager.h"
 #include "sdk/privacy_analytics_config/privacy_popup/privacy_policy.h"
-#include "sdk/privacy_analytics_config/text_forms.h"
 
 // The consent module's start: through the platform's form, through the default popup, or through neither.
 namespace morvane::sdk {

@@ -1,8 +1,8 @@
 #include "sdk/privacy_analytics_config/consent/data_usage_consent_manager.h"
 
 #include "engine/core/preferences.h"
+#include "sdk/privacy_analytics_config/common/text_forms.h"
 #include "sdk/privacy_analytics_config/consent/data_usage_consent_debugger.h"
-#include "sdk/privacy_analytics_config/text_forms.h"
 
 // What the module passes on to its platform or to the preferences. Its start is in `consent_flow.cpp`, and
 // its answers are in `consent_answers.cpp`.

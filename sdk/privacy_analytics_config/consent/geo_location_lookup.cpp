@@ -2,8 +2,8 @@
 
 #include "sdk/foundation/framework/managers/internet_connection_manager.h"
 #include "sdk/foundation/framework/managers/timeout_manager.h"
+#include "sdk/privacy_analytics_config/common/text_forms.h"
 #include "sdk/privacy_analytics_config/consent/data_usage_consent_manager.h"
-#include "sdk/privacy_analytics_config/text_forms.h"
 
 namespace morvane::sdk {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/io/http.h"
 #include "sdk/foundation/framework/managers/timeout_manager.h"
 #include "sdk/foundation/framework/module_debugger.h"
+#include "sdk/privacy_analytics_config/common/text_forms.h"
 #include "sdk/privacy_analytics_config/privacy_popup/privacy_policy_view.h"
-#include "sdk/privacy_analytics_config/text_forms.h"
 
 namespace morvane::sdk {
 

@@ -1,7 +1,7 @@
 #include "sdk/privacy_analytics_config/privacy_popup/privacy_policy_config.h"
 
 #include "engine/io/url.h"
-#include "sdk/privacy_analytics_config/text_forms.h"
+#include "sdk/privacy_analytics_config/common/text_forms.h"
 
 namespace morvane::sdk {
 

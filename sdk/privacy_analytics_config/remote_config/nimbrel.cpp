@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/app_info.h"
+#include "sdk/privacy_analytics_config/common/text_forms.h"
 #include "sdk/privacy_analytics_config/consent/data_usage_consent_manager.h"
 #include "sdk/privacy_analytics_config/remote_config/nimbrel_debugger.h"
 #include "sdk/privacy_analytics_config/remote_config/remote_field.h"
-#include "sdk/privacy_analytics_config/text_forms.h"
 
 namespace morvane::sdk {
 namespace {

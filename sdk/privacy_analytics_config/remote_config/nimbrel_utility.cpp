@@ -1,7 +1,7 @@
 #include "sdk/privacy_analytics_config/remote_config/nimbrel_utility.h"
 
 #include "sdk/foundation/secure_store/stored_form.h"
-#include "sdk/privacy_analytics_config/text_forms.h"
+#include "sdk/privacy_analytics_config/common/text_forms.h"
 
 namespace morvane::sdk {
 namespace {

@@ -1,4 +1,4 @@
-#include "sdk/privacy_analytics_config/text_forms.h"
+#include "sdk/privacy_analytics_config/common/text_forms.h"
 
 #include <nlohmann/json.hpp>
 

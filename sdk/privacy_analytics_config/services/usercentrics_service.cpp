@@ -1,11 +1,11 @@
-#include "sdk/privacy_analytics_config/consent/usercentrics_service.h"
+#include "sdk/privacy_analytics_config/services/usercentrics_service.h"
 
 #include "engine/core/backend.h"
 #include "sdk/foundation/framework/managers/internet_connection_manager.h"
 #include "sdk/foundation/framework/managers/on_main_thread.h"
 #include "sdk/foundation/logging/log_extensions.h"
-#include "sdk/privacy_analytics_config/consent/usercentrics_service_config.h"
-#include "sdk/privacy_analytics_config/text_forms.h"
+#include "sdk/privacy_analytics_config/common/text_forms.h"
+#include "sdk/privacy_analytics_config/services/usercentrics_service_config.h"
 
 namespace morvane::sdk {
 namespace {
