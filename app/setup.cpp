@@ -12,6 +12,7 @@
 #include "engine/ui/types.h"
 #include "engine/video/video_player.h"
 #include "game/level_play/types.h"
+#include "game/level_scripts/types.h"
 #include "game/shell/types.h"
 #include "platform/adjust/local_adjust.h"
 #include "platform/admost/local_admost.h"
@@ -45,6 +46,7 @@ TypeRegistry ContentTypes() {
   sdk::RegisterFoundationTypes(types);
   sdk::RegisterPrivacyTypes(types);
   game::RegisterLevelPlayTypes(types);
+  game::RegisterLevelScriptTypes(types);
   game::RegisterShellTypes(types);
   sdk::RegisterViewTypes(types);
   return types;
