@@ -122,6 +122,7 @@ TEST_F(FirstLevelsTest, OneHintLastsForEveryMoveOfALevel) {
   Click("Hint");
   app.RunFor(0.5);
   Click("Hint");
+  app.RunFor(0.5);
   FollowTip();
   app.RunFor(0.5);
   EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), 2);
