@@ -20,7 +20,8 @@ void RegisterFallingThings(TypeRegistry& types);
 void RegisterTampering(TypeRegistry& types);
 
 // chases_and_shots/
-void RegisterIncoming(TypeRegistry& types);
+void RegisterLasers(TypeRegistry& types);
+void RegisterFromAbove(TypeRegistry& types);
 void RegisterLuredTargets(TypeRegistry& types);
 
 // open_steps/

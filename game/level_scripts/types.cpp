@@ -14,7 +14,8 @@ void RegisterLevelScriptTypes(TypeRegistry& types) {
   RegisterWeather(types);
   RegisterFallingThings(types);
   RegisterTampering(types);
-  RegisterIncoming(types);
+  RegisterLasers(types);
+  RegisterFromAbove(types);
   RegisterLuredTargets(types);
   RegisterHarmlessTries(types);
   RegisterPreparations(types);

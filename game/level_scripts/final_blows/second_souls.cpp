@@ -63,7 +63,19 @@ class Level181_PlayTwoAction final : public IObjectActionBase, public IInteracta
 
   void Activate() override { StartRoutine(PlayTwoAction()); }
 
+  // The win ignores a second ending only while the soul is in flight. One that came later would win again.
+  void Validate() override {
+    constexpr float kLongestGap = 1;
+    const float gap = DurationOf(target1Anim, *target1) - DurationOf(target2Anim, *target2);
+    if (std::abs(gap) > kLongestGap) throw std::invalid_argument("the two endings must end within a second");
+  }
+
  private:
+  static float DurationOf(const std::string& animation, const InteractiveTarget& target) {
+    const auto skeleton = target.targetSkelanim ? target.targetSkelanim : target.Self().Get<Skeleton>();
+    return skeleton ? skeleton->AnimationDuration(animation) : 0;
+  }
+
   Routine PlayTwoAction() {
     DisableCurrentRenderer();
     FinalBlow(*target1, target1Anim);
