@@ -1,0 +1,77 @@
+#include "game/level_play/interactables/actions.h"
+#include "tests/game/level_scripts/script_test.h"
+
+namespace morvane::game {
+namespace {
+
+using PropsTest = ScriptTest;
+
+TEST_F(PropsTest, EachOfTheFiveImagesIsSwitchedInItsOwnWay) {
+  struct Case {
+    const char* fields;
+    const char* image;
+    bool endsActive;
+    bool spriteEndsEnabled = true;
+  };
+  const Case cases[] = {
+      {"imageToBeEnabled", "Shown", false},
+      {"imageToBeEnabled", "Rack", true},  // It has no sprite.
+      {"onlyActivate: true, secondImageToBeEnabled", "Shown", false},
+      {"thirdImageToBeEnabled", "Shown", false},
+      {"onlyActivate: true, thirdImageToBeEnabled", "Shown", true},
+      {"forthImageToBeEnabled", "Shown", true, false},
+      {"onlyActivate: true, forthImageToBeEnabled", "Shown", true},
+      {"fifthImageToBeEnabled", "Shown", false},
+      {"reUsable: true, fifthImageToBeEnabled", "Shown", true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.fields);
+    Stage(fmt::format("Action_EnableImage: {{{}: {}}}", each.fields, each.image));
+    Tap("Item");
+    app.Step();
+    EXPECT_EQ(IsShown(each.image), each.endsActive);
+    EXPECT_EQ(Get<Sprite>("Shown").Enabled(), each.spriteEndsEnabled);
+    EXPECT_FALSE(Exists("Item"));
+  }
+}
+
+TEST_F(PropsTest, DrainedWaterStaysGoneHoweverSlowItsShimmer) {
+  Stage("Level5_TrapAction: {water: Rack, imagesToFadeOut: [Shown], animCurve: [[0, 0], [1, 1]]}",
+        "Shown: {Level5_Water: {opacityChangeSpeed: 4}}");
+  const Sprite& water = Get<Sprite>("Shown");
+  Get<ITrapAction>("Item").ActivateTrap();
+  app.RunFor(1.6);
+  const Vec2 offset = water.textureOffset;
+  EXPECT_NEAR(offset.x, 0.5, 0.1);
+  app.RunFor(4);
+  EXPECT_EQ(water.color.a, 0);
+  EXPECT_EQ(water.textureOffset, offset);
+}
+
+TEST_F(PropsTest, TheMopLeavesItsMaskOnlyWhileItIsHeldItself) {
+  Stage("Level177_MopDisplayController: {}", kKeepItem);
+  const Sprite& mop = Get<Sprite>("Item");
+  Tap("Item");
+  EXPECT_EQ(mop.maskInteraction, MaskInteraction::VisibleOutsideMask);
+  Press(PlaceOf("Spare"));
+  EXPECT_EQ(mop.maskInteraction, MaskInteraction::VisibleOutsideMask);
+  Lift();
+  Press(PlaceOf("Item"));
+  EXPECT_EQ(mop.maskInteraction, MaskInteraction::None);
+}
+
+TEST_F(PropsTest, APressHoldsATweenUntilTheFingerLifts) {
+  Stage("StopStartTweenAnim: {sceneObjectHasAnimation: Shown}",
+        fmt::format("{}, Shown: {{TweenAnimation: {{move: [9, 0], duration: 9}}}}", kKeepItem));
+  Press(PlaceOf("Item"));
+  app.Step();
+  const float held = At("Shown").Position().x;
+  app.RunFor(1);
+  EXPECT_EQ(At("Shown").Position().x, held);
+  Lift();
+  app.RunFor(1);
+  EXPECT_GT(At("Shown").Position().x, held);
+}
+
+}  // namespace
+}  // namespace morvane::game
