@@ -22,6 +22,8 @@
 #include "platform/firebase/local_firebase_remote_config.h"
 #include "platform/java/local_android_device.h"
 #include "platform/online_services/local_online_services.h"
+#include "platform/notifications/local_notification_center.h"
+#include "platform/review/local_review_manager.h"
 #include "platform/time_server/local_time_server.h"
 #include "platform/usercentrics/local_consent_form.h"
 #include "platform/usercentrics/local_usercentrics.h"
@@ -29,6 +31,8 @@
 #include "sdk/foundation/setup/types.h"
 #include "sdk/foundation/views/types.h"
 #include "sdk/privacy_analytics_config/setup/privacy_setup.h"
+#include "sdk/player_services/setup/load_hooks.h"
+#include "sdk/player_services/setup/types.h"
 
 // The one place where the program's pieces are listed. Nothing registers itself.
 namespace morvane::app {
@@ -49,6 +53,7 @@ TypeRegistry ContentTypes() {
   game::RegisterLevelScriptTypes(types);
   game::RegisterShellTypes(types);
   sdk::RegisterViewTypes(types);
+  sdk::RegisterPlayerServicesTypes(types);
   return types;
 }
 
@@ -68,6 +73,8 @@ std::vector<std::function<void()>> Backends(const Options& options) {
       [region = options.region] {
         Backend<platform::IUsercentrics>::Emplace<platform::LocalUsercentrics>(region);
       },
+      Backend<platform::INotificationCenter>::Emplace<platform::LocalNotificationCenter>,
+      Backend<platform::IReviewManager>::Emplace<platform::LocalReviewManager>,
   };
 }
 
@@ -80,6 +87,7 @@ std::vector<LoadHook> LoadHooks(const Options& options) {
   };
   sdk::AddFoundationHooks(hooks);
   sdk::AddPrivacyHooks(hooks);
+  sdk::AddPlayerServicesHooks(hooks);
   return hooks;
 }
 
