@@ -21,8 +21,8 @@
 #include "platform/firebase/local_firebase_analytics.h"
 #include "platform/firebase/local_firebase_remote_config.h"
 #include "platform/java/local_android_device.h"
-#include "platform/online_services/local_online_services.h"
 #include "platform/notifications/local_notification_center.h"
+#include "platform/online_services/local_online_services.h"
 #include "platform/review/local_review_manager.h"
 #include "platform/time_server/local_time_server.h"
 #include "platform/usercentrics/local_consent_form.h"
@@ -30,9 +30,9 @@
 #include "sdk/foundation/setup/load_hooks.h"
 #include "sdk/foundation/setup/types.h"
 #include "sdk/foundation/views/types.h"
-#include "sdk/privacy_analytics_config/setup/privacy_setup.h"
 #include "sdk/player_services/setup/load_hooks.h"
 #include "sdk/player_services/setup/types.h"
+#include "sdk/privacy_analytics_config/setup/privacy_setup.h"
 
 // The one place where the program's pieces are listed. Nothing registers itself.
 namespace morvane::app {

@@ -3,7 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "sdk/foundation/logging/log_extensions.h"
 #include "sdk/player_services/cross_promotion/plaudex.h"
-#include "sdk/privacy_analytics_config/text_forms.h"
+#include "sdk/privacy_analytics_config/common/text_forms.h"
 
 namespace morvane::sdk {
 

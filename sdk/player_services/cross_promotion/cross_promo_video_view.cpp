@@ -1,7 +1,7 @@
 #include "sdk/player_services/cross_promotion/cross_promo_video_view.h"
 
 #include "sdk/player_services/cross_promotion/plaudex.h"
-#include "sdk/privacy_analytics_config/text_forms.h"
+#include "sdk/privacy_analytics_config/common/text_forms.h"
 
 namespace morvane::sdk {
 

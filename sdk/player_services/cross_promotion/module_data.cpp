@@ -5,7 +5,7 @@
 #include "engine/content/problem.h"
 #include "engine/core/preferences.h"
 #include "sdk/player_services/cross_promotion/plaudex.h"
-#include "sdk/privacy_analytics_config/text_forms.h"
+#include "sdk/privacy_analytics_config/common/text_forms.h"
 
 namespace morvane::sdk {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/pixels/image_files.h"
 #include "sdk/player_services/cross_promotion/plaudex.h"
-#include "sdk/privacy_analytics_config/text_forms.h"
+#include "sdk/privacy_analytics_config/common/text_forms.h"
 
 namespace morvane::sdk {
 namespace {

@@ -12,7 +12,7 @@
 #include "sdk/foundation/framework/managers/routine_manager.h"
 #include "sdk/player_services/cross_promotion/plaudex.h"
 #include "sdk/player_services/cross_promotion/plaudex_utility.h"
-#include "sdk/privacy_analytics_config/text_forms.h"
+#include "sdk/privacy_analytics_config/common/text_forms.h"
 
 namespace morvane::sdk {
 namespace {

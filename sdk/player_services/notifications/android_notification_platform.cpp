@@ -52,13 +52,14 @@ void AndroidNotificationPlatform::ScheduleNotification(Notification notification
         "Notification {0} won't be scheduled due to invalid delivery date: {1}", notification.id,
         notification.deliveryDate.ToString());
   }
-  const platform::DeviceNotification posted{.title = notification.title,
-                                            .text = notification.body,
-                                            .fireTime = notification.deliveryDate,
-                                            .repeatInterval = notification.repeatInterval.value_or(TimeSpan::zero()),
-                                            .intentData = notification.extraData,
-                                            .smallIcon = notification.smallIcon,
-                                            .largeIcon = notification.largeIcon};
+  const platform::DeviceNotification posted{
+      .title = notification.title,
+      .text = notification.body,
+      .fireTime = notification.deliveryDate,
+      .repeatInterval = notification.repeatInterval.value_or(TimeSpan::zero()),
+      .intentData = notification.extraData,
+      .smallIcon = notification.smallIcon,
+      .largeIcon = notification.largeIcon};
   Center().SendNotificationWithExplicitID(posted, channel.id, notification.id);
 
   std::vector<Notification> scheduled = Wendrel::ScheduledNotifications();

@@ -4,7 +4,7 @@
 
 #include "engine/content/node.h"
 #include "engine/core/text.h"
-#include "sdk/privacy_analytics_config/text_forms.h"
+#include "sdk/privacy_analytics_config/common/text_forms.h"
 
 namespace morvane::sdk {
 namespace {

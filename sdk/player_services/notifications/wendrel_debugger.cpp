@@ -1,6 +1,6 @@
 #include "sdk/player_services/notifications/wendrel_debugger.h"
 
-#include "sdk/privacy_analytics_config/text_forms.h"
+#include "sdk/privacy_analytics_config/common/text_forms.h"
 
 namespace morvane::sdk {
 
