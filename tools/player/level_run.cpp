@@ -1,0 +1,74 @@
+#include "tools/player/level_run.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/core/frame.h"
+#include "game/level_play/interactables/interactive_target.h"
+#include "game/level_play/state/event_manager.h"
+#include "tools/player/solver.h"
+
+namespace morvane::playtest {
+namespace {
+
+// How long a level is left alone at its start.
+constexpr double kSecondsUntouched = 3;
+constexpr double kLongestEnding = 30;
+
+}  // namespace
+
+LevelRun::LevelRun(Player& player, Ref<game::LevelController> level)
+    : player(player), level(std::move(level)) {
+  Frame::Layout.Add(this, &LevelRun::LookForBlow);
+  game::EventManager::OnLevelCompleted.Add(this, &LevelRun::OnLevelCompleted);
+}
+
+void LevelRun::Win() {
+  WaitUntil([] { return false; }, kSecondsUntouched);
+  if (!decided) SolverFor(*this)->Solve();
+  if (played.empty()) throw PlayFailure("The level was won before the first touch");
+  if (player.WaitUntil([this] { return won; }, kLongestEnding)) return;
+  throw PlayFailure("The final blow was struck, but {} s later its animation had not ended the level. Moves: {}",
+                    kLongestEnding, History());
+}
+
+void LevelRun::Announce(const Move& move) {
+  const auto sameMove = [&move](const Played& earlier) { return earlier.move.text == move.text; };
+  const auto earlier = std::find_if(played.rbegin(), played.rend(), sameMove);
+  if (move.kind == Move::Kind::Retry && earlier != played.rend()) {
+    ++earlier->tries;
+  } else {
+    played.push_back({move});
+  }
+  moving.Raise(move);
+}
+
+bool LevelRun::WaitUntil(const std::function<bool()>& condition, double limitSeconds) {
+  return player.WaitUntil([&] { return decided || condition(); }, limitSeconds) && !decided;
+}
+
+std::string LevelRun::History() const {
+  std::string text;
+  int number = 0;
+  for (const auto& [move, tries] : played) {
+    const bool solves = move.kind == Move::Kind::Solving || move.kind == Move::Kind::Retry;
+    text += text.empty() ? "" : "; ";
+    text += solves ? fmt::format("{}. {}", ++number, move.text) : fmt::format("({})", move.text);
+    if (tries > 1) text += fmt::format(" ({} tries)", tries);
+  }
+  return text.empty() ? "none" : text;
+}
+
+void LevelRun::LookForBlow() {
+  if (decided || !level) return;
+  const auto targets = level->Self().GetAllInChildren<game::InteractiveTarget>();
+  decided = std::ranges::any_of(targets, [](const auto& target) { return target->isLastMove; });
+  if (decided) blowStruck.Raise();
+}
+
+void LevelRun::OnLevelCompleted() {
+  decided = won = true;
+  levelWon.Raise();
+}
+
+}  // namespace morvane::playtest

@@ -1,0 +1,56 @@
+#include "tools/player/popups.h"
+
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+#include "engine/ui/ui_probe.h"
+
+namespace morvane::playtest {
+namespace {
+
+constexpr int kLowestPopupOrder = 200;
+constexpr int kBannerOrder = 500;
+
+bool IsOnPopup(const Control& control) {
+  const int order = control.Self().GetInParents<Canvas>()->order;
+  return order >= kLowestPopupOrder && order != kBannerOrder;
+}
+
+}  // namespace
+
+std::vector<std::string> WaysOut(const Answers& answers) {
+  return {
+      answers.acceptsConsent ? "AcceptAll" : "DenyAll",
+      answers.acceptsConsent ? "Accept" : "Decline",
+      answers.playsSpecialLevels ? "Play" : "NoThanks",
+      "Accept",
+      "Later",
+      "Close",
+  };
+}
+
+bool DismissPopup(Hand& hand, const Answers& answers) {
+  std::vector<Ref<Control>> controls = PressableControls();
+  std::erase_if(controls, [](const Ref<Control>& control) { return !IsOnPopup(*control); });
+  if (controls.empty()) return false;
+
+  for (const std::string& name : WaysOut(answers)) {
+    const auto found = std::ranges::find_if(
+        controls, [&name](const Ref<Control>& control) { return control->Self().Path().ends_with("/" + name); });
+    if (found == controls.end()) continue;
+    hand.Tap(*(*found)->PressPoint());
+    return true;
+  }
+  return false;
+}
+
+std::string PressableNames() {
+  std::string names;
+  for (const Ref<Control>& control : PressableControls()) {
+    names += (names.empty() ? "" : ", ") + control->Self().Path();
+  }
+  return names.empty() ? "nothing" : names;
+}
+
+}  // namespace morvane::playtest

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+namespace morvane::playtest {
+
+// How a piece of work in a process of its own ended.
+struct ProcessEnd {
+  bool succeeded = false;
+  std::optional<int> signal;  // That killed it.
+};
+
+// Does `work(0)` to `work(count - 1)`, each in a forked process and at most `jobs` at once. `ended` is called
+// in this process, in order of the numbers. Work that spins for ever is killed. No application may be running.
+void RunInProcesses(int count, int jobs, const std::function<bool(int)>& work,
+                    const std::function<void(int, ProcessEnd)>& ended);
+
+}  // namespace morvane::playtest

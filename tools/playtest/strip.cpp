@@ -1,0 +1,103 @@
+#include "tools/playtest/strip.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/frame.h"
+#include "engine/core/time.h"
+#include "engine/graphics/screen.h"
+#include "engine/sdl/screenshot.h"
+#include "tools/playtest/collage.h"
+
+namespace morvane::playtest {
+namespace {
+
+constexpr int kShotHeight = 480;
+constexpr int kThumbnailHeight = 240;
+constexpr int kSheetWidth = 1400;
+constexpr int kWideSheetWidth = 1920;
+constexpr size_t kMostShotsOnNarrowSheet = 10;
+
+// Seconds after a move, a wrong prop's move and the final blow.
+constexpr std::array kGagDelays = {0.35, 1.0, 2.2, 4.0};
+constexpr double kReactionDelay = 0.45;
+constexpr std::array kBlowDelays = {0.12, 0.6};
+
+}  // namespace
+
+void Strip::Follow(LevelRun& run) {
+  run.moving.Add(this, &Strip::OnMove);
+  run.player.hand.lifting.Add(this, &Strip::OnLifting);
+  run.blowStruck.Add(this, &Strip::OnBlow);
+  run.levelWon.Add(this, &Strip::OnWon);
+  Frame::Draw.Add(this, &Strip::OnFrame);
+}
+
+void Strip::Shoot(const std::string& caption) {
+  shots.push_back({Shrunk(CaptureScreen(), kShotHeight), caption, isRetrying});
+}
+
+void Strip::OnMove(const Move& move) {
+  if (shots.empty()) Shoot(title);
+  if (move.kind == Move::Kind::Hurry || move.kind == Move::Kind::Miss) return;
+  planned.clear();
+  moveUnderWay = move;
+
+  // Of a run of retries only the last is kept.
+  isRetrying = move.kind == Move::Kind::Retry;
+  while (isRetrying && shots.back().isOfRetry) shots.pop_back();
+}
+
+void Strip::OnLifting(Vec2 from, Vec2 to) {
+  const std::optional<Move> move = std::exchange(moveUnderWay, std::nullopt);
+  if (!move) return;
+  if (move->kind == Move::Kind::Detour) {
+    if (std::ranges::count(detoursShown, move->text) == 0) Plan(kReactionDelay, "wrong: " + move->text);
+    detoursShown.push_back(move->text);
+    return;
+  }
+
+  Shoot(isRetrying ? "again: " + move->text : fmt::format("{}. {}", ++moveCount, move->text));
+  Bitmap& picture = shots.back().picture;
+  const auto inPicture = [scale = static_cast<float>(picture.size.y) / Screen::Size().y](Vec2 pixel) {
+    return Vec2(pixel.x, Screen::Size().y - pixel.y) * scale;
+  };
+  MarkGesture(picture, inPicture(from), inPicture(to));
+  for (const double delay : kGagDelays) Plan(delay, fmt::format("+{} s", delay));
+}
+
+void Strip::OnBlow() {
+  planned.clear();
+  for (const double delay : kBlowDelays) Plan(delay, fmt::format("blow +{} s", delay));
+}
+
+void Strip::OnWon() {
+  planned.clear();
+  Plan(0, "ending");
+}
+
+void Strip::OnFrame() {
+  if (planned.empty() || Time::Real() < planned.front().time) return;
+  Shoot(planned.front().caption);
+  if (planned.front().caption == "ending") ending = shots.back().picture;
+  planned.pop_front();
+}
+
+void Strip::Plan(double delay, std::string caption) {
+  planned.push_back({Time::Real() + delay, std::move(caption)});
+}
+
+Bitmap Strip::Sheet() const {
+  std::vector<Bitmap> pictures;
+  for (const Shot& shot : shots) pictures.push_back(Captioned(shot.picture, shot.caption));
+  return Tiled(pictures, shots.size() > kMostShotsOnNarrowSheet ? kWideSheetWidth : kSheetWidth);
+}
+
+Bitmap Strip::Card(bool hasPassed) const {
+  const Bitmap pair = Tiled({Shrunk(shots.at(0).picture, kThumbnailHeight),
+                             Shrunk(ending.value_or(shots.back().picture), kThumbnailHeight)},
+                            kSheetWidth);
+  return Captioned(pair, hasPassed ? title : title + " FAILED");
+}
+
+}  // namespace morvane::playtest

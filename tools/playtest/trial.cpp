@@ -1,0 +1,84 @@
+#include "tools/playtest/trial.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+#include "engine/core/log_sinks.h"
+#include "tools/player/level_run.h"
+#include "tools/player/start_at_level.h"
+#include "tools/playtest/level_files.h"
+#include "tools/playtest/strip.h"
+
+namespace morvane::playtest {
+namespace {
+
+constexpr size_t kMostLogLines = 8;
+
+// For the end page to finish appearing.
+constexpr double kSecondsOnEndPage = 0.5;
+
+// Keeps each different error, with the move that it followed.
+class ErrorNotes final : public ILogSink, public Object {
+ public:
+  void OnMove(const Move& move) { moment = fmt::format("after \"{}\"", move.text); }
+
+  void Write(const LogEntry& entry) override {
+    if (entry.kind < LogKind::Error || lines.size() == kMostLogLines) return;
+    const std::string text = ToString(entry);
+    if (std::ranges::any_of(lines, [&text](const std::string& line) { return line.ends_with(text); })) return;
+    lines.push_back(fmt::format("The log says, {}: {}", moment, text));
+  }
+
+  std::vector<std::string> lines;
+
+ private:
+  std::string moment = "before the first move";
+};
+
+// Gives the moves that won.
+std::string Play(Player& player, const TrialOptions& options, ErrorNotes& errors, Strip* strip) {
+  LevelRun run(player, player.ReachLevel());
+  run.takesDetours = options.takesDetours;
+  run.moving.Add(&errors, &ErrorNotes::OnMove);
+  if (strip) strip->Follow(run);
+  run.Win();
+
+  player.ReachEndPage();
+  player.Wait(kSecondsOnEndPage);
+  if (strip) strip->Shoot("end page");
+  return run.History();
+}
+
+}  // namespace
+
+Verdict TryLevel(AppSetup setup, const std::string& document, const TrialOptions& options) {
+  const auto errors = std::make_shared<ErrorNotes>();
+  setup.logSinks.push_back(errors);
+  setup.backends.emplace_back([size = options.size] { Screen::Resize(size); });
+  StartAtLevel(setup, document);
+
+  HeadlessApplication app(std::move(setup));
+  app.SetFrameRate(options.framesPerSecond);
+  Player player(app);
+  Strip strip(ShortName(document));
+  Verdict verdict;
+  try {
+    app.Launch();
+    verdict.text = Play(player, options, *errors, options.takesShots ? &strip : nullptr);
+    verdict.passed = errors->lines.empty();
+  } catch (const std::exception& error) {
+    verdict.text = error.what();
+    if (options.takesShots && app.Launched()) strip.Shoot(ShortName(document) + " is stuck here");
+  }
+
+  // What the log says is more often the cause than the effect.
+  if (!errors->lines.empty()) verdict.text = fmt::format("{}\n{}", fmt::join(errors->lines, "\n"), verdict.text);
+  if (options.takesShots && app.Launched()) {
+    verdict.strip = strip.Sheet();
+    verdict.card = strip.Card(verdict.passed);
+  }
+  return verdict;
+}
+
+}  // namespace morvane::playtest
