@@ -20,6 +20,11 @@ step "Release build"
 build release
 ./run.sh --version
 
+step "Content, and every level played by touch"
+build/release/morvane-playtest check
+build/release/morvane-playtest solve
+build/release/morvane-playtest solve --detours
+
 step "clang-tidy"
 tools/tidy build/release
 

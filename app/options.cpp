@@ -7,7 +7,6 @@
 #include "engine/pixels/bitmap.h"
 
 namespace morvane::app {
-namespace {
 
 glm::ivec2 ParseWindowSize(std::string_view text) {
   const size_t cross = text.find('x');
@@ -21,8 +20,6 @@ glm::ivec2 ParseWindowSize(std::string_view text) {
   }
   return {*width, *height};
 }
-
-}  // namespace
 
 std::variant<Options, int> ParseOptions(int argumentCount, const char* const* arguments) {
   const AppInfo identity = Identity();

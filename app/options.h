@@ -21,6 +21,9 @@ struct Options {
   bool console = false;
 };
 
+// Reads "540x960" for the option `--size`. Throws the command line's usage error for anything else.
+glm::ivec2 ParseWindowSize(std::string_view text);
+
 // The options, or the status to exit with once help, the version or a usage error has been printed.
 std::variant<Options, int> ParseOptions(int argumentCount, const char* const* arguments);
 

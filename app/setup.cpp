@@ -33,6 +33,7 @@
 #include "sdk/player_services/setup/load_hooks.h"
 #include "sdk/player_services/setup/types.h"
 #include "sdk/privacy_analytics_config/setup/privacy_setup.h"
+#include "game/shell/boot/scene_handler.h"
 
 // The one place where the program's pieces are listed. Nothing registers itself.
 namespace morvane::app {
@@ -96,6 +97,7 @@ std::vector<LoadHook> LoadHooks(const Options& options) {
 AppSetup MakeSetup(const Options& options) {
   AppSetup setup{.info = Identity(),
                  .types = ContentTypes(),
+                 .scenes = {"InitScene", game::SceneHandler::kGameScene},
                  .backends = Backends(options),
                  .hooks = LoadHooks(options)};
   if (!options.dataFolder.empty()) setup.info.dataFolder = std::filesystem::absolute(options.dataFolder);

@@ -5,11 +5,17 @@
 #include "game/shell/boot/scene_handler.h"
 #include "game/shell/boot/simulated_loading_bar.h"
 #include "game/shell/effects/screen_touch_effect.h"
+#include "game/shell/analytics/analytics_manager.h"
+#include "game/shell/boot/fb_manager.h"
+#include "game/shell/boot/init_scene_listener.h"
+#include "game/shell/boot/initialize_manager.h"
 
 namespace morvane::game {
 
 void RegisterShellTypes(TypeRegistry& types) {
   types.Add<MorvaneRoot, GameDataManager, SceneHandler, SimulatedLoadingBar>();
+  types.Add<FBManager, InitializeManager, InitSceneListener>();
+  types.Add<ActiveAdjustEventsList, AnalyticsManager>();
   types.Add<ScreenTouchEffect>();
 }
 

@@ -8,6 +8,7 @@
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
 #include "game/shell/boot/scene_handler.h"
+#include "game/shell/analytics/analytics_manager.h"
 
 // The HUD's page after a win, and the ways on from it.
 
@@ -59,8 +60,10 @@ void InGameUIManager::ReplayLevel() {
   if (isSpecialLevel) {
     PlayerPrefsManager::SetIsLastSpecialLevelPlayedAndPassed(false);
     SpawnLevel(PlayerPrefsManager::FinishedSpecialLevelCount(), /*isSpecialLevel=*/true);
+    AnalyticsManager::Instance()->SendFirebaseCustomEvents("SpecialLevelReplayButtonPressed");
   } else {
     SpawnLevel(PlayerPrefsManager::CurrentLevel(), /*isSpecialLevel=*/false);
+    AnalyticsManager::Instance()->SendFirebaseCustomEvents("NormalLevelReplayButtonPressed");
     PlayerPrefsManager::SetLastReplayedLevel(PlayerPrefsManager::CurrentLevel());
   }
   LevelManager::CurrentLevel()->EndLevel(/*isReplaying=*/true);
@@ -68,6 +71,7 @@ void InGameUIManager::ReplayLevel() {
 
 void InGameUIManager::LoadSagaMap() {
   PlayerPrefsManager::SetShowIndicator(true);
+  AnalyticsManager::Instance()->SendFirebaseClaimNextClicked();
   LevelManager::CurrentLevel()->EndLevel(/*isReplaying=*/false);
   SceneHandler::Instance()->LoadMapScene();
 }

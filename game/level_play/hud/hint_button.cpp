@@ -6,6 +6,7 @@
 #include "game/level_play/sound/sound_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/morvane_root.h"
+#include "game/shell/analytics/analytics_manager.h"
 
 // The HUD's hint button, and the help that the first two levels give.
 
@@ -69,6 +70,8 @@ void InGameUIManager::TipsButtonPressed() {
   if (!level.isHintUsedForCurrentMove && manager.currentLevelIndex != kFirstLevel) {
     isHintClicked = true;
     onHintUsed.Raise();
+    AnalyticsManager::Instance()->SendFirebaseHintUse();
+    AnalyticsManager::Instance()->SendAdjustHintUsed();
   }
   ShowCurrentTip();
 }

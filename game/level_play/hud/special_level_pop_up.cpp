@@ -5,6 +5,7 @@
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
 #include "sdk/foundation/localization/globarin.h"
+#include "game/shell/analytics/analytics_manager.h"
 
 // The HUD's offer of a special level. Content opens it; its two buttons close it.
 
@@ -33,11 +34,13 @@ void InGameUIManager::SetPressedButtonNameOnSpecialLevelPopUp(std::string name) 
 void InGameUIManager::SpecialPopUpPlayButtonPressed() {
   SoundManager::Instance()->PlaySound(MenuSoundTypes::ButtonClick);
   PlayerPrefsManager::SetIsLastSpecialLevelPlayedAndPassed(false);
+  AnalyticsManager::Instance()->SendFirebaseCustomEvents("SpecialLevelPlayButtonPressed");
   ShowSpecialLevel();
 }
 
 void InGameUIManager::SpecialPopUpNoThanksButtonPressed() {
   SoundManager::Instance()->PlaySound(MenuSoundTypes::ButtonClick);
+  AnalyticsManager::Instance()->SendFirebaseCustomEvents("SpecialLevelExitButtonPressed");
 
   // Play may have been pressed before, for an ad that was then cut short.
   PlayerPrefsManager::SetIsLastSpecialLevelPlayedAndPassed(true);

@@ -7,6 +7,7 @@
 #include "game/shell/boot/game_data_manager.h"
 #include "game/shell/boot/morvane_root.h"
 #include "game/shell/boot/scene_handler.h"
+#include "game/shell/boot/initialize_manager.h"
 
 namespace morvane::game {
 namespace {
@@ -52,6 +53,19 @@ void LevelInitializer::OnEnable() {
 void LevelInitializer::OnDisable() {
   SceneHandler::OnLevelTemplateInstantiated.RemoveAll(this);
   LevelManager::OnAwake.RemoveAll(this);
+}
+
+void LevelInitializer::Start() {
+  if (InitializeManager::Instance()->isInitialized) {
+    Init();
+  } else {
+    InitializeManager::OnInitializationCompleted.Add(this, &LevelInitializer::OnInitializationCompleted);
+  }
+}
+
+void LevelInitializer::OnInitializationCompleted() {
+  InitializeManager::OnInitializationCompleted.RemoveAll(this);
+  Init();
 }
 
 void LevelInitializer::Init() {

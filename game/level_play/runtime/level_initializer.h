@@ -52,7 +52,9 @@ class LevelInitializer final : public SceneSingleton<LevelInitializer> {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Start() override;
 
+  void OnInitializationCompleted();
   void OnLevelTemplateInstantiated(const Ref<SceneObject>& level);
   void LevelManagerAwake() { StartLevel(); }
   void StartLevel();

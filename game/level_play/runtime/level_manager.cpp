@@ -10,6 +10,7 @@
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/morvane_root.h"
 #include "game/shell/boot/simulated_loading_bar.h"
+#include "game/shell/analytics/analytics_manager.h"
 
 namespace morvane::game {
 
@@ -55,6 +56,10 @@ void LevelManager::OnLevelTemplateInstantiated(SceneObject& level) {
   }
 
   level.SetPosition({0, level.Position().y, level.Position().z});
+  const AnalyticsManager& analytics = *AnalyticsManager::Instance();
+  const bool isSpecial = currentLevel->IsSpecial();
+  if (!isSpecial) analytics.SendAdjustLevelShow();
+  analytics.SendFirebaseLevelShow(isSpecial ? AnalyticsManager::kSpecialLevel : AnalyticsManager::kNormal);
   InGameUIManagerAwake();
 }
 

@@ -9,6 +9,7 @@
 #include "game/level_play/state/event_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
+#include "game/shell/analytics/analytics_manager.h"
 
 namespace morvane::game {
 namespace {
@@ -34,6 +35,10 @@ void SoulCollectManager::Start() {
 void SoulCollectManager::CollectSouls() {
   if (std::exchange(isCollectingSouls, true)) return;
   EventManager::OnLevelCompleted.Raise();
+  const AnalyticsManager& analytics = *AnalyticsManager::Instance();
+  const bool isSpecial = LevelManager::CurrentLevel()->IsSpecial();
+  if (!isSpecial) analytics.SendAdjustLevelComplete();
+  analytics.SendFirebaseLevelComplete(isSpecial ? AnalyticsManager::kSpecialLevel : AnalyticsManager::kNormal);
   StartRoutine(SoulCollectionRoutine());
 }
 
