@@ -22,10 +22,9 @@ bool IsOnPopup(const Control& control) {
 
 std::vector<std::string> WaysOut(const Answers& answers) {
   return {
-      answers.acceptsConsent ? "AcceptAll" : "DenyAll",
-      answers.acceptsConsent ? "Accept" : "Decline",
+      answers.acceptsConsent ? "Answers/Accept" : "Answers/Refuse",
       answers.playsSpecialLevels ? "Play" : "NoThanks",
-      "Accept",
+      "OK",
       "Later",
       "Close",
   };

@@ -56,7 +56,7 @@ void LevelInitializer::OnDisable() {
 }
 
 void LevelInitializer::Start() {
-  if (InitializeManager::Instance()->isInitialized) {
+  if (const auto startUp = InitializeManager::Instance(); startUp && startUp->isInitialized) {
     Init();
   } else {
     InitializeManager::OnInitializationCompleted.Add(this, &LevelInitializer::OnInitializationCompleted);
