@@ -13,6 +13,7 @@
 #include "engine/video/video_player.h"
 #include "game/level_play/types.h"
 #include "game/level_scripts/types.h"
+#include "game/shell/boot/scene_handler.h"
 #include "game/shell/types.h"
 #include "platform/adjust/local_adjust.h"
 #include "platform/admost/local_admost.h"
@@ -33,7 +34,6 @@
 #include "sdk/player_services/setup/load_hooks.h"
 #include "sdk/player_services/setup/types.h"
 #include "sdk/privacy_analytics_config/setup/privacy_setup.h"
-#include "game/shell/boot/scene_handler.h"
 
 // The one place where the program's pieces are listed. Nothing registers itself.
 namespace morvane::app {

@@ -1,14 +1,14 @@
 #include "game/shell/types.h"
 
+#include "game/shell/analytics/analytics_manager.h"
+#include "game/shell/boot/fb_manager.h"
 #include "game/shell/boot/game_data_manager.h"
+#include "game/shell/boot/init_scene_listener.h"
+#include "game/shell/boot/initialize_manager.h"
 #include "game/shell/boot/morvane_root.h"
 #include "game/shell/boot/scene_handler.h"
 #include "game/shell/boot/simulated_loading_bar.h"
 #include "game/shell/effects/screen_touch_effect.h"
-#include "game/shell/analytics/analytics_manager.h"
-#include "game/shell/boot/fb_manager.h"
-#include "game/shell/boot/init_scene_listener.h"
-#include "game/shell/boot/initialize_manager.h"
 
 namespace morvane::game {
 

@@ -9,8 +9,8 @@
 
 namespace morvane::playtest {
 
-// One finger on the screen of a headless game. Every gesture runs the frames that it takes, and has been heard
-// by the game when it returns. Positions are screen pixels.
+// One finger on the screen of a headless game. Every gesture runs the frames that it takes, and has been
+// heard by the game when it returns. Positions are screen pixels.
 class Hand {
  public:
   // A place that may move while the finger is on its way there.

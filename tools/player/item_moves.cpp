@@ -31,8 +31,9 @@ Hand::Aim Following(const Ref<SceneObject>& object, Vec2 localPoint = {}) {
 }
 
 bool Hits(const Ref<SceneObject>& target, Vec2 worldPoint) {
-  return std::ranges::any_of(Physics::OverlapPointAll(worldPoint),
-                             [&target](const Ref<Collider>& collider) { return target == &collider->Self(); });
+  return std::ranges::any_of(Physics::OverlapPointAll(worldPoint), [&target](const Ref<Collider>& collider) {
+    return target == &collider->Self();
+  });
 }
 
 Ref<SceneObject> TargetToHit(const InteractiveObject& item) {
@@ -49,8 +50,9 @@ std::optional<std::string> WhyIgnored(const InteractiveObject& item, HintType ge
     return fmt::format("its relatedInteractiveTarget {} has no InteractiveTarget", related->Name());
   }
   if (TargetToHit(item) && !Hits(related, View::Current().ScreenToWorld(liftPixel))) {
-    return fmt::format("the hint hand lets go at {}, where its relatedInteractiveTarget {} has no live collider",
-                       PlaceText(liftPixel), related->Name());
+    return fmt::format(
+        "the hint hand lets go at {}, where its relatedInteractiveTarget {} has no live collider",
+        PlaceText(liftPixel), related->Name());
   }
   return std::nullopt;
 }

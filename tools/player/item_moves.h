@@ -15,8 +15,8 @@ std::string TextOf(const game::LevelTipInfo& gesture);
 // Why the gesture cannot be made at this moment. Nothing when it can.
 std::optional<std::string> ObstacleTo(const game::LevelTipInfo& gesture);
 
-// Makes a gesture that has no obstacle, just as the hint hand shows it. Tells why the item will take no notice
-// of it, where that can be seen.
+// Makes a gesture that has no obstacle, just as the hint hand shows it. Tells why the item will take no
+// notice of it, where that can be seen.
 std::optional<std::string> Perform(LevelRun& run, const game::LevelTipInfo& gesture, Move::Kind kind);
 
 // Uses an item in the way that it asks for, if it can be touched. Tells whether it did.

@@ -1,10 +1,8 @@
 #include "tools/player/level_run.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/frame.h"
-#include "game/level_play/interactables/interactive_target.h"
 #include "game/level_play/state/event_manager.h"
 #include "tools/player/solver.h"
 
@@ -28,8 +26,9 @@ void LevelRun::Win() {
   if (!decided) SolverFor(*this)->Solve();
   if (played.empty()) throw PlayFailure("The level was won before the first touch");
   if (player.WaitUntil([this] { return won; }, kLongestEnding)) return;
-  throw PlayFailure("The final blow was struck, but {} s later its animation had not ended the level. Moves: {}",
-                    kLongestEnding, History());
+  throw PlayFailure(
+      "The final blow was struck, but {} s later its animation had not ended the level. Moves: {}",
+      kLongestEnding, History());
 }
 
 void LevelRun::Announce(const Move& move) {
@@ -61,9 +60,12 @@ std::string LevelRun::History() const {
 
 void LevelRun::LookForBlow() {
   if (decided || !level) return;
-  const auto targets = level->Self().GetAllInChildren<game::InteractiveTarget>();
-  decided = std::ranges::any_of(targets, [](const auto& target) { return target->isLastMove; });
-  if (decided) blowStruck.Raise();
+  for (const auto& target : level->Self().GetAllInChildren<game::InteractiveTarget>()) {
+    if (!target->isLastMove) continue;
+    decided = true;
+    blowStruck.Raise(*target);
+    return;
+  }
 }
 
 void LevelRun::OnLevelCompleted() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "game/level_play/interactables/interactive_target.h"
 #include "game/level_play/runtime/level_controller.h"
 #include "tools/player/player.h"
 
@@ -51,7 +52,7 @@ class LevelRun final : public Object {
   bool takesDetours = false;
 
   Event<const Move&> moving;
-  Event<> blowStruck;
+  Event<const game::InteractiveTarget&> blowStruck;
   Event<> levelWon;
 
  private:

@@ -10,8 +10,8 @@
 
 namespace morvane::playtest {
 
-// Somebody in front of the whole game, who looks at the screen and acts only by touch. Whenever they wait, they
-// deal with what pops up. What they cannot do throws `PlayFailure`. They outlast a relaunch.
+// Somebody in front of the whole game, who looks at the screen and acts only by touch. Whenever they wait,
+// they deal with what pops up. What they cannot do throws `PlayFailure`. They outlast a relaunch.
 //
 //   Player player(app);
 //   player.ReachLevel();

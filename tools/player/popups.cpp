@@ -36,8 +36,9 @@ bool DismissPopup(Hand& hand, const Answers& answers) {
   if (controls.empty()) return false;
 
   for (const std::string& name : WaysOut(answers)) {
-    const auto found = std::ranges::find_if(
-        controls, [&name](const Ref<Control>& control) { return control->Self().Path().ends_with("/" + name); });
+    const auto found = std::ranges::find_if(controls, [&name](const Ref<Control>& control) {
+      return control->Self().Path().ends_with("/" + name);
+    });
     if (found == controls.end()) continue;
     hand.Tap(*(*found)->PressPoint());
     return true;

@@ -60,7 +60,9 @@ Grip GripOn(const SceneObject& item) {
   }
 
   const Shape shape = collider->LocalShape();
-  const auto spotAt = [&](Vec2 share) { return Vec2(item.ToWorld({shape.centre + shape.halfSize * share, 0})); };
+  const auto spotAt = [&](Vec2 share) {
+    return Vec2(item.ToWorld({shape.centre + shape.halfSize * share, 0}));
+  };
   for (const float y : kSpotShares) {
     for (const float x : kSpotShares) {
       if (!ObstacleOver(item, spotAt({x, y}))) return {.pixel = OnScreen(spotAt({x, y}))};

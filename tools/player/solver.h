@@ -6,8 +6,8 @@
 
 namespace morvane::playtest {
 
-// Knows the gestures of one kind of level. It reads the level as a hint would, and changes it only through the
-// player's hand.
+// Knows the gestures of one kind of level. It reads the level as a hint would, and changes it only through
+// the player's hand.
 class ISolver {
  public:
   virtual ~ISolver() = default;

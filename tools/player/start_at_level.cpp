@@ -56,7 +56,8 @@ void SaveProgressAt(const std::string& document) {
   }
 
   const auto versioned = entries.allLevelOrders.find(entries.levelOrderVersion);
-  LevelOrder& order = versioned != entries.allLevelOrders.end() ? versioned->second : Filled(entries.orderedLevels);
+  LevelOrder& order =
+      versioned != entries.allLevelOrders.end() ? versioned->second : Filled(entries.orderedLevels);
   PlayerPrefsManager::SetCurrentLevel(PlaceInOrder(document, levels.addressableLevelDatas, order));
 }
 

@@ -123,7 +123,8 @@ void TipSolver::FailStuck() {
                       run.History());
   }
   const std::string obstacle = ObstacleTo(step.tip).value_or("");
-  if (step.tries == 0) FailAt(step, fmt::format("could not be played within {} s: {}", kLongestWait, obstacle));
+  if (step.tries == 0)
+    FailAt(step, fmt::format("could not be played within {} s: {}", kLongestWait, obstacle));
   FailAt(step, fmt::format("was played, but no final blow followed within {} s. It is still the hint, and {}",
                            kLongestWait, obstacle));
 }

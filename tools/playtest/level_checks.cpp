@@ -46,7 +46,8 @@ void CheckLevel(const std::string& document, const SceneObject& root) {
     report("LevelController.levelTipInfos", "a level needs a tip");
   }
   for (const game::LevelTipInfo& tip : level->levelTipInfos) {
-    if (level->currLevelType != game::LevelType::Standart || tip.Item()->Get<game::InteractiveObject>()) continue;
+    if (level->currLevelType != game::LevelType::Standart || tip.Item()->Get<game::InteractiveObject>())
+      continue;
     report("LevelController.levelTipInfos", fmt::format("{} has no InteractiveObject", tip.Item()->Name()));
   }
   if (!problems.empty()) throw ContentError(std::move(problems));

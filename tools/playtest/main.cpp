@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+
 #include <cstdlib>
 #include <thread>
 
@@ -29,7 +30,9 @@ void AddSolve(CLI::App& parser, SolveOptions& options) {
   verb->add_option("--shots", options.shotsFolder, "Write a strip for each level, and contact sheets")
       ->type_name("DIR");
   options.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-  verb->add_option("--jobs", options.jobs, "Levels played at once")->type_name("N")->check(CLI::PositiveNumber);
+  verb->add_option("--jobs", options.jobs, "Levels played at once")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber);
 }
 
 int Main(int argumentCount, const char* const* arguments) {

@@ -47,7 +47,8 @@ void RunInProcesses(int count, int jobs, const std::function<bool(int)>& work,
 
     int status = 0;
     const pid_t child = wait(&status);
-    if (child < 0 && errno != EINTR) throw std::system_error(errno, std::generic_category(), "Lost a process");
+    if (child < 0 && errno != EINTR)
+      throw std::system_error(errno, std::generic_category(), "Lost a process");
     if (const auto done = running.extract(child)) finished[done.mapped()] = EndOf(status);
     for (; finished.contains(reported); ++reported) ended(reported, finished[reported]);
   }

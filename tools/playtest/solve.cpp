@@ -46,7 +46,8 @@ bool SolveOne(AppSetup setup, const std::string& level, const SolveOptions& opti
 void Report(const std::string& level, ProcessEnd end, const fs::path& folder) {
   std::string text = ReadFile(folder / kVerdictFile).value_or("");
   if (end.signal) {
-    text = *end.signal == SIGXCPU ? "The game hung" : fmt::format("The game crashed: {}", strsignal(*end.signal));
+    text = *end.signal == SIGXCPU ? "The game hung"
+                                  : fmt::format("The game crashed: {}", strsignal(*end.signal));
   }
   if (end.succeeded) {
     fmt::print("ok    {}: {}\n", ShortName(level), text);

@@ -18,10 +18,17 @@ constexpr int kSheetWidth = 1400;
 constexpr int kWideSheetWidth = 1920;
 constexpr size_t kMostShotsOnNarrowSheet = 10;
 
-// Seconds after a move, a wrong prop's move and the final blow.
+// Seconds after a move, a wrong prop's move and an impact.
 constexpr std::array kGagDelays = {0.35, 1.0, 2.2, 4.0};
 constexpr double kReactionDelay = 0.45;
-constexpr std::array kBlowDelays = {0.12, 0.6};
+constexpr double kImpactDelay = 0.12;
+
+// Shares of the completing animation.
+constexpr std::array kEndingShares = {0.3, 0.65};
+
+// The event with which an ending marks its impact. A picture planned this close to that is dropped.
+constexpr std::string_view kHitEvent = "hit";
+constexpr double kShortestGap = 0.3;
 
 }  // namespace
 
@@ -66,9 +73,29 @@ void Strip::OnLifting(Vec2 from, Vec2 to) {
   for (const double delay : kGagDelays) Plan(delay, fmt::format("+{} s", delay));
 }
 
-void Strip::OnBlow() {
+void Strip::OnBlow(const game::InteractiveTarget& victim) {
   planned.clear();
-  for (const double delay : kBlowDelays) Plan(delay, fmt::format("blow +{} s", delay));
+  Plan(kImpactDelay, "final blow");
+  if (!victim.targetSkelanim) return;
+
+  for (const int track : {game::InteractiveTarget::kMainTrack, game::InteractiveTarget::kSideTrack}) {
+    const Ref<TrackEntry> entry = victim.State().Current(track);
+    if (!entry || entry->Name() != victim.currentlyPlayingAnim) continue;
+    for (const double share : kEndingShares) {
+      const double delay = share * entry->Duration();
+      if (delay > planned.back().time - Time::Real() + kShortestGap)
+        Plan(delay, fmt::format("blow +{:.1f} s", delay));
+    }
+  }
+  victim.State().onEvent.Add(this, [this](const TrackEntry&, const EventDefinition& event) {
+    if (event.name == kHitEvent) OnHit();
+  });
+}
+
+void Strip::OnHit() {
+  const double time = Time::Real() + kImpactDelay;
+  std::erase_if(planned, [time](const Planned& shot) { return shot.time < time + kShortestGap; });
+  planned.push_front({time, "hit"});
 }
 
 void Strip::OnWon() {

@@ -10,8 +10,8 @@
 
 namespace morvane::playtest {
 
-// The story of one level in pictures: its start, each move and what follows it, the blow and the ending. It is
-// all that draws in a playtest.
+// The story of one level in pictures: its start, each move and what follows it, the blow and the ending. It
+// is all that draws in a playtest.
 class Strip final : public Object {
  public:
   explicit Strip(std::string title) : title(std::move(title)) {}
@@ -44,7 +44,8 @@ class Strip final : public Object {
 
   void OnMove(const Move& move);
   void OnLifting(Vec2 from, Vec2 to);
-  void OnBlow();
+  void OnBlow(const game::InteractiveTarget& victim);
+  void OnHit();
   void OnWon();
   void OnFrame();
   void Plan(double delay, std::string caption);

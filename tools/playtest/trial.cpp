@@ -73,7 +73,8 @@ Verdict TryLevel(AppSetup setup, const std::string& document, const TrialOptions
   }
 
   // What the log says is more often the cause than the effect.
-  if (!errors->lines.empty()) verdict.text = fmt::format("{}\n{}", fmt::join(errors->lines, "\n"), verdict.text);
+  if (!errors->lines.empty())
+    verdict.text = fmt::format("{}\n{}", fmt::join(errors->lines, "\n"), verdict.text);
   if (options.takesShots && app.Launched()) {
     verdict.strip = strip.Sheet();
     verdict.card = strip.Card(verdict.passed);

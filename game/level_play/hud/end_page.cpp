@@ -6,9 +6,9 @@
 #include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/sound/sound_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/analytics/analytics_manager.h"
 #include "game/shell/boot/game_data_manager.h"
 #include "game/shell/boot/scene_handler.h"
-#include "game/shell/analytics/analytics_manager.h"
 
 // The HUD's page after a win, and the ways on from it.
 

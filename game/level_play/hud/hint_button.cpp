@@ -5,8 +5,8 @@
 #include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/sound/sound_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
-#include "game/shell/boot/morvane_root.h"
 #include "game/shell/analytics/analytics_manager.h"
+#include "game/shell/boot/morvane_root.h"
 
 // The HUD's hint button, and the help that the first two levels give.
 

@@ -3,9 +3,9 @@
 #include "game/level_play/runtime/level_initializer.h"
 #include "game/level_play/sound/sound_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/analytics/analytics_manager.h"
 #include "game/shell/boot/game_data_manager.h"
 #include "sdk/foundation/localization/globarin.h"
-#include "game/shell/analytics/analytics_manager.h"
 
 // The HUD's offer of a special level. Content opens it; its two buttons close it.
 

@@ -5,9 +5,9 @@
 #include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
+#include "game/shell/boot/initialize_manager.h"
 #include "game/shell/boot/morvane_root.h"
 #include "game/shell/boot/scene_handler.h"
-#include "game/shell/boot/initialize_manager.h"
 
 namespace morvane::game {
 namespace {

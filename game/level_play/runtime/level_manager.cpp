@@ -8,9 +8,9 @@
 #include "game/level_play/runtime/level_initializer.h"
 #include "game/level_play/sound/sound_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/analytics/analytics_manager.h"
 #include "game/shell/boot/morvane_root.h"
 #include "game/shell/boot/simulated_loading_bar.h"
-#include "game/shell/analytics/analytics_manager.h"
 
 namespace morvane::game {
 

@@ -8,8 +8,8 @@
 #include "game/level_play/sound/sound_manager.h"
 #include "game/level_play/state/event_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
-#include "game/shell/boot/game_data_manager.h"
 #include "game/shell/analytics/analytics_manager.h"
+#include "game/shell/boot/game_data_manager.h"
 
 namespace morvane::game {
 namespace {
@@ -38,7 +38,8 @@ void SoulCollectManager::CollectSouls() {
   const AnalyticsManager& analytics = *AnalyticsManager::Instance();
   const bool isSpecial = LevelManager::CurrentLevel()->IsSpecial();
   if (!isSpecial) analytics.SendAdjustLevelComplete();
-  analytics.SendFirebaseLevelComplete(isSpecial ? AnalyticsManager::kSpecialLevel : AnalyticsManager::kNormal);
+  analytics.SendFirebaseLevelComplete(isSpecial ? AnalyticsManager::kSpecialLevel
+                                                : AnalyticsManager::kNormal);
   StartRoutine(SoulCollectionRoutine());
 }
 

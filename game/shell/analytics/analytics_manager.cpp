@@ -92,7 +92,8 @@ void AnalyticsManager::SendAdjustHintUsed() const {
 void AnalyticsManager::SendToAdjust(const std::string& eventName) const {
   if (PlayerPrefsManager::IsGameCompleted()) return;
   if (std::ranges::count(activeAdjustEventsList->eventsList, eventName) == 0) return;
-  if (const auto adjust = sdk::Sorvex::GetService<sdk::IAdjustAnalyticsService>()) adjust->SendCustom(eventName);
+  if (const auto adjust = sdk::Sorvex::GetService<sdk::IAdjustAnalyticsService>())
+    adjust->SendCustom(eventName);
 }
 
 }  // namespace morvane::game

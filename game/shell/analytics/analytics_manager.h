@@ -19,8 +19,8 @@ class ActiveAdjustEventsList final : public Asset {
   std::vector<std::string> eventsList;
 };
 
-// The game's one sender of analytics events. They are about the level on show, and stop for good once the game
-// has been completed.
+// The game's one sender of analytics events. They are about the level on show, and stop for good once the
+// game has been completed.
 class AnalyticsManager final : public SceneSingleton<AnalyticsManager> {
  public:
   // The level types.

@@ -111,7 +111,8 @@ Routine InitializeManager::InitilazitionCompleted() {
 }
 
 void InitializeManager::CheckSpecialLevelPopUp() {
-  if (PlayerPrefsManager::IsSpecialLevelPopUpActive()) PlayerPrefsManager::SetIsSpecialLevelPopUpActive(false);
+  if (PlayerPrefsManager::IsSpecialLevelPopUpActive())
+    PlayerPrefsManager::SetIsSpecialLevelPopUpActive(false);
 }
 
 }  // namespace morvane::game
