@@ -25,7 +25,8 @@ std::vector<std::string> WaysOut(const Answers& answers) {
       answers.acceptsConsent ? "Answers/Accept" : "Answers/Refuse",
       answers.playsSpecialLevels ? "Play" : "NoThanks",
       "OK",
-      "Later",
+      "AskLater",
+      "SkipVersion",
       "Close",
   };
 }
