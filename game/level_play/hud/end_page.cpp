@@ -5,6 +5,7 @@
 #include "game/level_play/runtime/level_initializer.h"
 #include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/sound/sound_manager.h"
+#include "game/level_play/state/inventory_items.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/analytics/analytics_manager.h"
 #include "game/shell/boot/game_data_manager.h"
@@ -41,6 +42,8 @@ void InGameUIManager::ShowCompleteEffects(bool shown) {
 
 void InGameUIManager::SetNextAndReplayButton(bool state) {
   nextButton->SetActive(state);
+  replayButton->SetActive(state && OwnsDailyHintsItem());
+  if (GameDataManager::Entries().showCrossPromo) state ? ActivateCrossPromoCard() : DeActivateCrossPromo();
 }
 
 void InGameUIManager::NextButtonClicked() {

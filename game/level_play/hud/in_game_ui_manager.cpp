@@ -7,9 +7,12 @@
 #include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/sound/sound_manager.h"
 #include "game/level_play/state/event_manager.h"
+#include "game/level_play/state/inventory_items.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
 #include "sdk/foundation/localization/globarin.h"
+#include "sdk/player_services/cross_promotion/cross_promo_card.h"
+#include "sdk/player_services/cross_promotion/plaudex_config.h"
 
 namespace morvane::game {
 namespace {
@@ -41,6 +44,10 @@ void InGameUIManager::Describe(Fields& fields) {
   fields.Method("NextButtonClicked", this, &Hud::NextButtonClicked);
   fields.Method("ReplayButtonClicked", this, &Hud::ReplayButtonClicked);
   fields.Method("ActivateGameCompleteScreen", this, &Hud::ActivateGameCompleteScreen);
+
+  fields.Optional("crossPromoCard", crossPromoCard);
+  fields.Optional("crossPromoCardSmall", crossPromoCardSmall);
+  fields.Optional("plaudexConfig", plaudexConfig);
 
   fields.Optional("specialLevelPopUpText", specialLevelPopUpText);
   fields.Optional("specialLevelRewAdImageOnPlayButton", specialLevelRewAdImageOnPlayButton);
@@ -85,7 +92,8 @@ void InGameUIManager::OnLevelStarted(const std::string& /*levelName*/) {
   isSpecialLevel = LevelManager::CurrentLevel()->IsSpecial();
   isHintClicked = false;
   HintButtonInit();
-  if (PlayerPrefsManager::LatestLevel() <= 1) PlayerPrefsManager::SetPlayerHintCount(1);
+  if (PlayerPrefsManager::LatestLevel() <= 1 && !OwnsDailyHintsItem())
+    PlayerPrefsManager::SetPlayerHintCount(1);
 
   const int levelsPlayed =
       isSpecialLevel ? PlayerPrefsManager::FinishedSpecialLevelCount() : PlayerPrefsManager::CurrentLevel();

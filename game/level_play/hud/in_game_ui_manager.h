@@ -13,6 +13,11 @@ class UiImage;
 class UiText;
 }  // namespace morvane
 
+namespace morvane::sdk {
+class CrossPromoCard;
+class PlaudexConfig;
+}  // namespace morvane::sdk
+
 namespace morvane::game {
 
 // The game scene's interface. Its hint button, its end page and its special-level pop-up are each implemented
@@ -53,6 +58,9 @@ class InGameUIManager final : public SceneSingleton<InGameUIManager> {
   void HideLevelCompelete();
   void ActivateGameCompleteScreen();
 
+  // Shows the next promotion card, whether or not one is due.
+  void ActivateCrossPromoFromDebugConsole();
+
   // The special-level pop-up calls the first as it opens and the last when it has closed.
   void SetSpecialLevelText();
   void SetPressedButtonNameOnSpecialLevelPopUp(std::string name);
@@ -83,6 +91,12 @@ class InGameUIManager final : public SceneSingleton<InGameUIManager> {
   void ShowCompleteEffects(bool shown);
   void ReplayLevel();
 
+  bool CanShowCrossPromo() const;
+  void ActivateCrossPromoCard();
+  void SetPinnedCrossPromoAccordingToOS();
+  void SetCrossPromoCard();
+  void DeActivateCrossPromo();
+
   void SetSpecialLevelPlayButtonRewardedState();
   void ShowSpecialLevel();
 
@@ -104,6 +118,10 @@ class InGameUIManager final : public SceneSingleton<InGameUIManager> {
   Ref<SceneObject> nextButton;
   Ref<SceneObject> replayButton;
   Ref<SceneObject> gameCompleteScreen;
+
+  Ref<sdk::CrossPromoCard> crossPromoCard;
+  Ref<sdk::CrossPromoCard> crossPromoCardSmall;
+  Ref<sdk::PlaudexConfig> plaudexConfig;
 
   Ref<UiText> specialLevelPopUpText;
   Ref<SceneObject> specialLevelRewAdImageOnPlayButton;

@@ -2,6 +2,7 @@
 #include "game/level_play/hud/in_game_ui_manager.h"
 #include "game/level_play/runtime/level_initializer.h"
 #include "game/level_play/sound/sound_manager.h"
+#include "game/level_play/state/inventory_items.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/analytics/analytics_manager.h"
 #include "game/shell/boot/game_data_manager.h"
@@ -24,7 +25,7 @@ void InGameUIManager::SetSpecialLevelText() {
 
 void InGameUIManager::SetSpecialLevelPlayButtonRewardedState() {
   specialLevelRewAdImageOnPlayButton->SetActive(
-      GameDataManager::Entries().giveSpecialLevelsWithRewardedAdAndroid);
+      !OwnsDailyHintsItem() && GameDataManager::Entries().giveSpecialLevelsWithRewardedAdAndroid);
 }
 
 void InGameUIManager::SetPressedButtonNameOnSpecialLevelPopUp(std::string name) {

@@ -147,7 +147,7 @@ void InteractiveTarget::ReturnToIdle() {
   std::exchange(onLastPLayedAnimEnd, nullptr)();
   if (isCompleting) return;  // The callback has struck the final blow.
   isOnIdleState = true;
-  PlayIdleSound();
+  soundOp.Play(idleSound);
   State().SetAnimation(kMainTrack, idleAnimName, /*loop=*/true);
 }
 
@@ -183,16 +183,27 @@ void InteractiveTarget::PlaySoundAction() {
 }
 
 void InteractiveTarget::PlaySounds() {
-  PlayIdleSound();
+  soundOp.Play(idleSound);
+  ambianceSoundOp.Play(ambianceSound);
 }
 
 void InteractiveTarget::StopSounds() {
   StopIdleSound();
+
+  // Whoever owns the skeleton, no loop of this target may outlast its level.
+  soundOp.Stop();
+  if (ambianceSoundOp.Stop()) Log::Info("Stoping ambiance sound op");
 }
 
-void InteractiveTarget::PlayIdleSound() {}
-
-void InteractiveTarget::StopIdleSound() {}
+// The idle sound belongs to whoever the skeleton shows, who need not be this target.
+void InteractiveTarget::StopIdleSound() {
+  if (!targetSkelanim) return;
+  if (const auto owner = targetSkelanim->Self().Get<InteractiveTarget>()) {
+    owner->soundOp.Stop();
+  } else if (soundOp.Stop()) {
+    Log::Info("Stoping idle sound op");
+  }
+}
 
 void InteractiveTarget::MuteSettingChanged() {
   if (PlayerPrefsManager::IsAudioMuted()) {

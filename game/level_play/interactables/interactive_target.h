@@ -6,6 +6,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/scene_object.h"
+#include "game/level_play/sound/sound_loop.h"
 
 namespace morvane::game {
 
@@ -70,7 +71,6 @@ class InteractiveTarget final : public Component {
 
   void PlaySounds();
   void StopSounds();
-  void PlayIdleSound();
   void StopIdleSound();
   void MuteSettingChanged();
 
@@ -85,6 +85,8 @@ class InteractiveTarget final : public Component {
   bool isCompleting = false;
   Callback<> onLastPLayedAnimEnd;
   RoutineHandle trapCheckRoutine;
+  SoundLoop soundOp;
+  SoundLoop ambianceSoundOp;
 };
 
 }  // namespace morvane::game

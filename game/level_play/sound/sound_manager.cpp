@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
+#include "sdk/player_services/audio/cantorel.h"
 
 namespace morvane::game {
 namespace {
@@ -59,11 +60,28 @@ void SoundManager::PlaySound(ZoravSoundTypes soundType) {
                                                               : collectSoulLevelCompleteClip);
 }
 
-void SoundManager::PlaySoundAction(int, float, const AudioClip&) {}
+void SoundManager::PlaySoundAction(int loopCount, float delay, const AudioClip& clip) {
+  if (!clip || PlayerPrefsManager::IsAudioMuted()) return;
+  const sdk::SoundHandle sound = sdk::Cantorel::Instance()->PlayAudioClip(clip);
+  sdk::SoundOperationExtensions::SetLoop(sound, loopCount);
+  sdk::SoundOperationExtensions::SetDelay(sound, delay);
+}
 
-void SoundManager::PlaySelectedSound(const AudioClip&, bool) {}
+void SoundManager::PlaySelectedSound(const AudioClip& clip, bool playAnyWay) {
+  if (clip && (playAnyWay || !PlayerPrefsManager::IsAudioMuted()))
+    sdk::Cantorel::Instance()->PlayAudioClip(clip);
+}
 
-void SoundManager::MuteSettingChanged() {}
+void SoundManager::MuteSettingChanged() {
+  sdk::Cantorel& player = *sdk::Cantorel::Instance();
+  if (PlayerPrefsManager::IsAudioMuted()) {
+    player.ToggleEnableOfAudioSources(false);
+    player.SetEnabled(false);
+  } else {
+    player.SetEnabled(true);
+    player.ToggleEnableOfAudioSources(true);
+  }
+}
 
 void SoundManager::BGMuteSettingChanged() {
   if (PlayerPrefsManager::IsBGAudioMuted()) {

@@ -110,6 +110,26 @@ TEST_F(ProgressTest, FinishingASpecialLevelCountsItAndTheNormalLevelBeforeIt) {
   EXPECT_TRUE(Prefs::IsLastSpecialLevelPlayedAndPassed());
 }
 
+TEST_F(ProgressTest, PromotionsAreDueFromTheirStartLevelAtTheirFrequency) {
+  EnterGame();
+  Entries().showCrossPromo = true;
+  Entries().crossPromoStartLevel = 5;
+  const auto dueLevels = [](int frequency) {
+    Entries().crossPromoFrequency = frequency;
+    std::vector<int> levels;
+    for (int number = 1; number <= 12; ++number) {
+      const int shown = Prefs::ShowedCrossPromoCount();
+      Hud().currentLevelNumber = number;
+      Hud().SetNextAndReplayButton(true);
+      Hud().SetNextAndReplayButton(false);
+      if (Prefs::ShowedCrossPromoCount() > shown) levels.push_back(number);
+    }
+    return levels;
+  };
+  EXPECT_THAT(dueLevels(3), ElementsAre(5, 8, 11));
+  EXPECT_THAT(dueLevels(0), ElementsAre(5));
+}
+
 TEST_F(ProgressTest, ALevelAskedForEarlyWakesOnlyInTheGameScene) {
   Initializer().Init();
   Initializer().SpawnLevel(0, /*isSpecialLevel=*/false);
