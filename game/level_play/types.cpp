@@ -1,5 +1,8 @@
 #include "game/level_play/types.h"
 
+#include "game/level_play/drawing/draw_mechanic_controller.h"
+#include "game/level_play/drawing/eraser_object.h"
+#include "game/level_play/drawing/morvane_controller.h"
 #include "game/level_play/hud/hint_controller.h"
 #include "game/level_play/hud/in_game_ui_manager.h"
 #include "game/level_play/interactables/interactive_object.h"
@@ -9,12 +12,14 @@
 #include "game/level_play/interactables/single_anim_action.h"
 #include "game/level_play/interactables/skeleton_event_listener.h"
 #include "game/level_play/kit/animation_cues.h"
+#include "game/level_play/kit/cue_track.h"
 #include "game/level_play/kit/effect_cue.h"
 #include "game/level_play/kit/ground_shadow.h"
 #include "game/level_play/kit/item_wiggle.h"
 #include "game/level_play/kit/wrong_prop_action.h"
 #include "game/level_play/props/fall_actions.h"
 #include "game/level_play/props/moving_interactive.h"
+#include "game/level_play/props/parallax.h"
 #include "game/level_play/props/rotating_interactive.h"
 #include "game/level_play/props/switch_object.h"
 #include "game/level_play/runtime/level_controller.h"
@@ -23,6 +28,13 @@
 #include "game/level_play/sound/sound_action.h"
 #include "game/level_play/sound/sound_manager.h"
 #include "game/level_play/state/nimbrel_remote_entries.h"
+#include "game/level_play/timelines/during_timeline.h"
+#include "game/level_play/timelines/interactive_trap_for_timeline.h"
+#include "game/level_play/timelines/message_marker.h"
+#include "game/level_play/timelines/particle_track.h"
+#include "game/level_play/timelines/timeline_actions.h"
+#include "game/level_play/timelines/timeline_ending_control.h"
+#include "game/level_play/timelines/timelines_controller.h"
 #include "game/level_play/win/soul_collect_manager.h"
 #include "game/level_play/win/win_glow.h"
 
@@ -33,6 +45,11 @@ void RegisterLevelPlayTypes(TypeRegistry& types) {
   types.Add<PlayerController, InteractiveObject, InteractiveObjectDeactivator, InteractiveTarget,
             InteractiveTrap, SingleAnimAction>();
   types.Add<EventDataAction, SkeletonEventListener, SkeletonZoravSFXListener>();
+  types.Add<TimelineAction, TimelineActionWithStateControl, TimelineEndingControl, TimelinesController,
+            InteractiveTrapForTimeline>();
+  types.Add<ClosingCollidersDuringTimeline, DisableSceneObjectsDuringTimeline, DisableSpriteDuringTimeline>();
+  types.Add<CueTrack, MessageMarker, ParticleKeepPlayingAfterTimelineTrack>();
+  types.Add<DrawMechanicController, MorvaneController, EraserObject, ParallaxBgController, ParallaxLayer>();
   types.Add<MovingInteractive, RotatingInteractive, SwitchObject, FallAction, Level175_AppleFallAction>();
   types.Add<AnimationCues, EffectCue, GroundShadow, ItemWiggle, WrongPropAction>();
   types.Add<InGameUIManager, HintController>();

@@ -1,6 +1,8 @@
 #include "game/level_play/hud/hint_controller.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
+#include "game/level_play/drawing/morvane_controller.h"
 #include "game/level_play/hud/in_game_ui_manager.h"
 #include "game/level_play/runtime/level_manager.h"
 
@@ -10,6 +12,9 @@ namespace {
 constexpr float kHandScale = 0.25f;
 constexpr float kHandDepth = -10;
 constexpr float kDragSpeed = 3;
+constexpr Vec2 kFigureOfEight[] = {{-0.5f, 0},      {-0.25f, 0.25f},  {0, 0},
+                                   {0.25f, -0.25f}, {0.5f, 0},        {0.25f, 0.25f},
+                                   {0, 0},          {-0.25f, -0.25f}, {-0.5f, 0}};
 
 Vec3 HandPlaceOver(const SceneObject& object) {
   return {Vec2(object.Position()), kHandDepth};
@@ -19,6 +24,7 @@ Vec3 HandPlaceOver(const SceneObject& object) {
 
 void HintController::Describe(Fields& fields) {
   fields.Required("currentHintHand", currentHintHand);
+  fields.Method("DisplayDrawingLevelTutorial", this, &HintController::DisplayDrawingLevelTutorial);
 }
 
 void HintController::Awake() {
@@ -38,6 +44,22 @@ void HintController::DisplayTutorial(const LevelTipInfo& tip) {
   } else {
     StartRoutine(ShowAfterDelay());
   }
+}
+
+void HintController::DisplayDrawingLevelTutorial() {
+  DestroyTutorial();
+  const Ref<MorvaneController> drawing = Scenes::Find<MorvaneController>();
+  if (!drawing) return;
+
+  std::vector<Vec3> path;
+  for (const Vec2 offset : kFigureOfEight) {
+    path.push_back(HandPlaceOver(drawing->zoravTypeImage->Self()) + Vec3(offset, 0));
+  }
+  ShowHand();
+  currentHintHand->SetPosition(path.front());
+  tween::Path(*currentHintHand, std::move(path), 2, PathType::CatmullRom)
+      .Eased(Ease::Linear)
+      .Loops(Tween::kEndless);
 }
 
 void HintController::DestroyTutorial() {

@@ -16,6 +16,9 @@ class HintController final : public SceneSingleton<HintController> {
   // appears after its delay.
   void DisplayTutorial(const LevelTipInfo& tip);
 
+  // Has the hand draw figures of eight over the drawing of a drawing level.
+  void DisplayDrawingLevelTutorial();
+
   // Removes the hand. A tip that is still waiting out its delay appears all the same.
   void DestroyTutorial();
 

@@ -5,6 +5,19 @@
 
 namespace morvane::game {
 
+void ShowAllAfresh(const std::vector<Ref<SceneObject>>& objects) {
+  HideAll(objects);
+  for (const Ref<SceneObject>& object : objects) {
+    if (object) object->SetActive(true);
+  }
+}
+
+void HideAll(const std::vector<Ref<SceneObject>>& objects) {
+  for (const Ref<SceneObject>& object : objects) {
+    if (object) object->SetActive(false);
+  }
+}
+
 void AnimationCues::Describe(Fields& fields) {
   SkeletonListener::Describe(fields);
   fields.Optional("sounds", sounds);
@@ -25,14 +38,8 @@ void AnimationCues::OnEvent(const std::string& name) {
   if (isNew && ContentLibrary::Current().Find(namesake + ".wav")) sound->second = AudioClip::Load(namesake);
   SoundManager::Instance()->PlaySelectedSound(sound->second);
 
-  for (const Ref<SceneObject>& object : hides[name]) {
-    if (object) object->SetActive(false);
-  }
-  for (const Ref<SceneObject>& object : shows[name]) {
-    if (!object) continue;
-    object->SetActive(false);
-    object->SetActive(true);
-  }
+  HideAll(hides[name]);
+  ShowAllAfresh(shows[name]);
 }
 
 }  // namespace morvane::game

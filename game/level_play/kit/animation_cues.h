@@ -8,6 +8,10 @@
 
 namespace morvane::game {
 
+// Both skip what is gone. An object that is on show already starts again.
+void ShowAllAfresh(const std::vector<Ref<SceneObject>>& objects);
+void HideAll(const std::vector<Ref<SceneObject>>& objects);
+
 // Stages a skeleton's animations by their events. An event that has the name of a sound plays that sound.
 class AnimationCues final : public SkeletonListener {
  public:

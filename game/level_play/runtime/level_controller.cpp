@@ -44,6 +44,7 @@ void LevelController::Describe(Fields& fields) {
   fields.Optional("levelTipInfos", levelTipInfos);
   fields.Optional("targetSouls", targetSouls);
   fields.Required("levelBG", levelBG);
+  fields.Method("TipPased", this, &LevelController::TipPased);
 }
 
 void LevelController::OnEnable() {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/line_renderer.h"
+#include "engine/input/finger.h"
+#include "engine/scene/template.h"
+#include "engine/ui/ui_image.h"
+
+namespace morvane::game {
+
+// Lets one finger trace a guide of small pieces. A stroke that has covered them all wins when it is lifted.
+// One that strays to where there is no collider at all is wiped.
+class DrawMechanicController final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  // The hand that goes along the guide until the next stroke.
+  void DisplayTutorial();
+  void DestroyTutorial();
+
+  // In the order of the path. Each has a box collider and something to tint.
+  std::vector<Ref<SceneObject>> levelColliders;
+  bool stepCompleted = false;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnLevelStarted() { isActive = true; }
+
+  void FingerDown(const Finger& finger);
+  void FingerUpdate(const Finger& finger);
+  void FingerUp(const Finger& finger);
+
+  void CreateLine(Vec2 point);
+  void DestroyLine();
+  void CoverPiecesBetween(Vec2 from, Vec2 to);
+  void ResetAllTraceColliders();
+  bool CheckIsLevelCompleted();
+
+  Template singleDrawingLineRendererTemplate;
+  Template hintHandTemplate;
+  Ref<UiImage> zoravTypeImage;
+
+  Ref<LineRenderer> drawerLine;
+  Ref<SceneObject> hintHand;
+  std::optional<FingerId> drawingFinger;
+  bool isActive = false;
+  bool isTouchStarted = false;
+  int totalCoveredTraceArea = 0;
+};
+
+}  // namespace morvane::game
