@@ -17,17 +17,21 @@
 #include "game/shell/types.h"
 #include "platform/adjust/local_adjust.h"
 #include "platform/admost/local_admost.h"
+#include "platform/aps/local_aps.h"
 #include "platform/facebook/local_facebook.h"
 #include "platform/firebase/local_firebase.h"
 #include "platform/firebase/local_firebase_analytics.h"
 #include "platform/firebase/local_firebase_remote_config.h"
 #include "platform/java/local_android_device.h"
+#include "platform/max/local_max.h"
+#include "platform/max/types.h"
 #include "platform/notifications/local_notification_center.h"
 #include "platform/online_services/local_online_services.h"
 #include "platform/review/local_review_manager.h"
 #include "platform/time_server/local_time_server.h"
 #include "platform/usercentrics/local_consent_form.h"
 #include "platform/usercentrics/local_usercentrics.h"
+#include "sdk/ads_applovin/ads_setup.h"
 #include "sdk/foundation/setup/load_hooks.h"
 #include "sdk/foundation/setup/types.h"
 #include "sdk/foundation/views/types.h"
@@ -50,6 +54,8 @@ TypeRegistry ContentTypes() {
   types.Add<platform::LocalConsentCatalog, platform::LocalConsentForm>();
   sdk::RegisterFoundationTypes(types);
   sdk::RegisterPrivacyTypes(types);
+  platform::RegisterLocalMaxTypes(types);
+  sdk::RegisterAdsTypes(types);
   game::RegisterLevelPlayTypes(types);
   game::RegisterLevelScriptTypes(types);
   game::RegisterShellTypes(types);
@@ -66,6 +72,8 @@ std::vector<std::function<void()>> Backends(const Options& options) {
       Backend<platform::IJavaBridge>::Emplace<platform::LocalAndroidDevice>,
       Backend<platform::IAdjust>::Emplace<platform::LocalAdjust>,
       Backend<platform::IAdmost>::Emplace<platform::LocalAdmost>,
+      Backend<platform::IAps>::Emplace<platform::LocalAps>,
+      Backend<platform::IMaxSdk>::Emplace<platform::LocalMax>,
       Backend<platform::IFacebook>::Emplace<platform::LocalFacebook>,
       Backend<platform::IFirebase>::Emplace<platform::LocalFirebase>,
       Backend<platform::IFirebaseAnalytics>::Emplace<platform::LocalFirebaseAnalytics>,
@@ -89,6 +97,7 @@ std::vector<LoadHook> LoadHooks(const Options& options) {
   sdk::AddFoundationHooks(hooks);
   sdk::AddPrivacyHooks(hooks);
   sdk::AddPlayerServicesHooks(hooks);
+  sdk::AddAdsHooks(hooks);
   return hooks;
 }
 

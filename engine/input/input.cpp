@@ -12,6 +12,10 @@ void Input::SetInterceptor(std::function<bool(const InputEvent&)> interceptor) {
   InputState::Current().interceptor = std::move(interceptor);
 }
 
+void Input::TakeKeys(Callback<Key> taker) {
+  InputState::Current().keyTaker = std::move(taker);
+}
+
 bool Input::WasPressed(Key key) {
   return InputState::Current().pressedKeys.contains(key);
 }

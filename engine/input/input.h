@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/callback.h"
 #include "engine/input/input_event.h"
 
 namespace morvane {
@@ -17,6 +18,9 @@ class Input {
 
   // The interceptor sees each event before the game does, and returns true to keep it from the game.
   static void SetInterceptor(std::function<bool(const InputEvent&)> interceptor);
+
+  // For as long as its owner lives, the callback is given each key that goes down, and the game is not.
+  static void TakeKeys(Callback<Key> taker);
 
   // Whether the key went down in this frame. A held key does not repeat.
   static bool WasPressed(Key key);

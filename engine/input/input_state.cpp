@@ -90,6 +90,7 @@ void InputState::Apply(const KeyChanged& event) {
   if (!event.isDown) {
     heldKeys.erase(event.key);
   } else if (heldKeys.insert(event.key).second) {
+    if (keyTaker) return keyTaker(event.key);
     pressedKeys.insert(event.key);
   }
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/callback.h"
 #include "engine/core/object.h"
 #include "engine/input/finger_tracker.h"
 
@@ -20,6 +21,7 @@ class InputState final : public Object {
 
   std::deque<InputEvent> queue;
   std::function<bool(const InputEvent&)> interceptor;
+  Callback<Key> keyTaker;
   std::function<bool(Vec2)> uiCovers;
 
   FingerTracker tracker;

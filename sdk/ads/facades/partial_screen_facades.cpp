@@ -1,0 +1,51 @@
+#include "sdk/ads/facades/partial_screen_facades.h"
+
+#include "sdk/ads/kestrane.h"
+
+namespace morvane::sdk {
+
+void PartialScreenFacade::Show(const std::string& adTag) {
+  if (!RefuseToShow()) Current()->Show(adTag);
+}
+
+void PartialScreenFacade::Hide() {
+  if (RefuseIfDisabled() || RefuseIf(!IsShowing(), "already hidden")) return;
+  Current()->Hide();
+}
+
+void PartialScreenFacade::Destroy() {
+  if (RefuseIf(IsDestroyed(), "already destroyed")) return;
+  if (IAdPartialScreen* ad = Current()) ad->Destroy();
+}
+
+BannerAd::BannerAd()
+    : PartialScreenFacade({.name = "Banner",
+                           .revenueEvents = &KestraneConfig::bannerRevenueEvents,
+                           .impressionCount = &Kestrane::BannerImpressionCount}) {}
+
+IAdPartialScreen* BannerAd::Current() const {
+  return Kestrane::ServiceAd(&IBannerAdHandler::Banner);
+}
+
+void BannerAd::OnLoaded() {
+  PartialScreenFacade::OnLoaded();
+  if (Kestrane::Config().autoShowBannerAfterLoad) Show();
+}
+
+MrecAd::MrecAd()
+    : PartialScreenFacade({.name = "Mrec", .revenueEvents = &KestraneConfig::mrecRevenueEvents}) {}
+
+IAdPartialScreen* MrecAd::Current() const {
+  return Kestrane::ServiceAd(&IMrecAdHandler::Mrec);
+}
+
+void BannerHider::HideBanner() {
+  willHideBannerOnShown = Kestrane::Banner().IsShowing();
+  if (willHideBannerOnShown) Kestrane::Banner().Hide();
+}
+
+void BannerHider::RestoreBanner() const {
+  if (willHideBannerOnShown) Kestrane::Banner().Show();
+}
+
+}  // namespace morvane::sdk

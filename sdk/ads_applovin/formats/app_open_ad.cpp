@@ -1,0 +1,28 @@
+#include "sdk/ads_applovin/formats/app_open_ad.h"
+
+namespace morvane::sdk::applovin {
+namespace {
+
+constexpr UnitFormat kFormat{
+    .maxFormat = platform::MaxFormat::AppOpen,
+    .label = "APPOPEN",
+    .settingsId = &ApplovinMediationServiceConfig::AppOpenID,
+};
+
+constexpr UnitTexts kTexts{
+    .invalidId = {"App Open ID is invalid", LogLevel::Error},
+    .callback = {"OnAppOpenAd{1}: {0}"},
+    .loadFailed = {"OnAppOpenAdLoadFailed: {0}", LogLevel::Error},
+    .displayFailed = {"OnAppOpenAdFailedToDisplay: {0}", LogLevel::Error},
+};
+
+}  // namespace
+
+AppOpenAd::AppOpenAd() : FullScreenUnit(kFormat, kTexts, std::nullopt) {}
+
+void AppOpenAd::FillData(AdDTO& ad, const platform::MaxAdInfo& info) const {
+  FullScreenUnit::FillData(ad, info);
+  ad.networkPlacement.clear();  // The reports of this format go without it.
+}
+
+}  // namespace morvane::sdk::applovin

@@ -1,0 +1,93 @@
+#include "sdk/ads_applovin/formats/interstitial_ads.h"
+
+namespace morvane::sdk::applovin {
+namespace {
+
+using Config = ApplovinMediationServiceConfig;
+using enum LogLevel;
+
+constexpr UnitFormat kFormat{
+    .maxFormat = platform::MaxFormat::Interstitial,
+    .label = "INTER",
+    .settingsId = &Config::InterstitialID,
+    .amazonEnabled = &Config::amazonInterstitialEnabled,
+    .amazonSlotId = &Config::AmazonInterstitialId,
+    .onlyDefaultUnitBids = true,
+};
+
+constexpr BusinessTexts kBusinessTexts{
+    .selectMulti = {"[INTERBUSINESS] Select multi ad"},
+    .selectDefault = {"[INTERBUSINESS] Select default ad"},
+    .initialize = {"[INTERBUSINESS] Initialize current"},
+    .load = {"[INTERBUSINESS] Load current"},
+    .show = {"[INTERBUSINESS] Show current"},
+    .loaded = {"[INTERBUSINESS] OnLoaded"},
+    .failedToLoad = {"[INTERBUSINESS] OnFailedToLoad"},
+    .block = {.deferred = {"[INTERBUSINESS] Load is blocked, will load once unblocked..."},
+              .blocked = {"[INTERBUSINESS] Block loading"},
+              .unblocked = {"[INTERBUSINESS] Unblock loading"},
+              .resumed = {"[INTERBUSINESS] Load was requested while blocked, will load now..."}},
+};
+
+constexpr MultiTraits kMultiTraits{
+    .settings = &Config::Interstitial,
+    .autoLoadAfterClose = &KestraneConfig::autoLoadInterstitialAfterClose,
+    .firstAdTimeoutContext = "FirstInterstitialTimeoutContext",
+    .prefix = "[MULTIINTERAD]",
+    .title = "Interstitial",
+    .noun = "interstitial",
+    .initialize = {"[MULTIINTERAD] Initialize interstitials"},
+    .loadFirst = {"[MULTIINTERAD] Load request to {0} as first ad!"},
+    .load = {"[MULTIINTERAD] Load request made to {0}"},
+    .show = {"[MULTIINTERAD] Show request made to {0}"},
+    .block = {.deferred = {"[MULTIINTERAD] Loading is blocked, will load once unblocked"},
+              .blocked = {"[MULTIINTERAD] Block loading"},
+              .unblocked = {"[MULTIINTERAD] Unblock loading"},
+              .resumed = {"[MULTIINTERAD] Load was requested while blocked, loading now..."}},
+};
+
+constexpr UnitTexts kUnitTexts{
+    .attemptToInitialize = {"[UNITINTERSTITIALAD] Attempt to initialize ad: {0}", Info},
+    .initializing = {"[UNITINTERSTITIALAD] Initializing ad: {0}", Info},
+    .loadSkipped = {"[UNITINTERAD] IsLoading: {1}, IsLoaded: {2} {0}"},
+    .invalidId = {"[UNITINTERAD] Interstitial ID is invalid", Error},
+    .startingLoad = {"[UNITINTERAD] Starting load for {0}"},
+    .show = {"[UNITINTERAD] Request interstitial show: {0}"},
+    .callback = {"[UNITINTERAD] OnInterstitial{1}: {0}"},
+    .loadFailed = {"[UNITINTERAD] OnInterstitialLoadFailed: {0}", Error},
+    .displayFailed = {"[UNITINTERAD] OnInterstitialAdFailedToDisplay: {0}", Error},
+    .details = "[UNITINTERAD] {0}",
+};
+
+constexpr BlockTexts kUnitBlockTexts{
+    .requested = {"[UNITINTERAD] Load requested for {0}"},
+    .deferred = {"[UNITINTERAD] Load blocked for {0}"},
+    .blocked = {"[UNITINTERAD] Block loading {0}"},
+    .unblocked = {"[UNITINTERAD] Unblock loading {0}"},
+};
+
+constexpr UnitTexts kSingleTexts{
+    .attemptToInitialize = {"[INTERSTITIALAD] Attempt to initialize ad", Info},
+    .initializing = {"[INTERSTITIALAD] Initializing ad", Info},
+    .invalidId = {"Interstitial ID is invalid", Error},
+    .show = {"Request interstitial show: {0}"},
+    .callback = {"OnInterstitial{1}: {0}"},
+    .loadFailed = {"OnInterstitialLoadFailed: {0}", Error},
+    .displayFailed = {"OnInterstitialAdFailedToDisplay: {0}", Error},
+};
+
+}  // namespace
+
+BusinessInterstitialAd::BusinessInterstitialAd() : BusinessFullScreenAd(kBusinessTexts) {
+  Select<MultiInterstitialAd, UnitInterstitialAd>(Settings().Interstitial());
+}
+
+MultiInterstitialAd::MultiInterstitialAd(const std::vector<std::string>& adUnitIds)
+    : MultiFullScreenAd(kMultiTraits, MakeUnits<UnitInterstitialAd>(adUnitIds)) {}
+
+UnitInterstitialAd::UnitInterstitialAd(const std::string& adUnitId)
+    : BlockableUnit(kFormat, kUnitTexts, adUnitId, kUnitBlockTexts) {}
+
+InterstitialAd::InterstitialAd() : BlockableUnit(kFormat, kSingleTexts, std::nullopt) {}
+
+}  // namespace morvane::sdk::applovin

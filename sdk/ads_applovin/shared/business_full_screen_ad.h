@@ -1,0 +1,53 @@
+#pragma once
+
+#include "sdk/ads/contract/ad_relay.h"
+#include "sdk/ads_applovin/shared/load_block.h"
+
+namespace morvane::sdk::applovin {
+
+// What a business ad logs.
+struct BusinessTexts {
+  LogLine selectMulti;
+  LogLine selectDefault;
+  LogLine initialize;
+  LogLine load;
+  LogLine show;
+  LogLine loaded;
+  LogLine failedToLoad;
+  BlockTexts block;
+};
+
+// The ad that the service offers for a full-screen format: the ranked units or the default unit alone, as the
+// settings are when it is made, behind a load block.
+class BusinessFullScreenAd : public FullScreenRelay, public LoadBlock {
+ public:
+  void Initialize() final;
+  void Load() final;
+  void Show(const std::string& adTag) final;
+
+ protected:
+  explicit BusinessFullScreenAd(const BusinessTexts& texts) : LoadBlock(texts.block), texts(texts) {}
+
+  // For the derived constructor.
+  template <class Multi, class Unit>
+  void Select(const RankedUnitSettings& settings) {
+    if (settings.UseRevenueOptimization()) {
+      texts.selectMulti();
+      current = std::make_unique<Multi>(settings.AdUnitIds());
+    } else {
+      texts.selectDefault();
+      current = std::make_unique<Unit>(settings.adUnitId);
+    }
+    RegisterEvents(*current);
+  }
+
+ private:
+  IAdFullScreen* Current() const final { return current.get(); }
+  void OnLoaded() final;
+  void OnFailedToLoad() final;
+
+  BusinessTexts texts;
+  std::unique_ptr<IAdFullScreen> current;
+};
+
+}  // namespace morvane::sdk::applovin

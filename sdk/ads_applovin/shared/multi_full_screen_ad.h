@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "sdk/ads/contract/ad_relay.h"
+#include "sdk/ads/kestrane_config.h"
+#include "sdk/ads_applovin/shared/full_screen_unit.h"
+
+namespace morvane::sdk::applovin {
+
+// What tells the interstitial's ranking from the rewarded video's.
+struct MultiTraits {
+  const RankedUnitSettings& (ApplovinMediationServiceConfig::*settings)() const = nullptr;
+  bool KestraneConfig::* autoLoadAfterClose = nullptr;
+  std::string_view firstAdTimeoutContext;
+
+  // For the log. The lines that name a unit are given its id.
+  std::string_view prefix;
+  std::string_view title;
+  std::string_view noun;
+  LogLine initialize;
+  LogLine loadFirst;
+  LogLine load;
+  LogLine show;
+  BlockTexts block;
+};
+
+// Several units of one format as one ad. The first loads alone until it has answered or timed out. Each show
+// goes to the unit that pays best, unless that one has been winning for too long.
+class MultiFullScreenAd : public FullScreenRelay, public LoadBlock {
+ public:
+  using Units = std::vector<std::unique_ptr<FullScreenUnit>>;
+
+  template <class Unit>
+  static Units MakeUnits(const std::vector<std::string>& adUnitIds) {
+    Units units;
+    for (const std::string& id : adUnitIds) units.push_back(std::make_unique<Unit>(id));
+    return units;
+  }
+
+  bool Enabled() const final { return Any(&IAd::Enabled); }
+  bool IsLoaded() const final { return Any(&IAd::IsLoaded); }
+  bool IsLoading() const final { return Any(&IAd::IsLoading); }
+  bool IsShowing() const final { return Any(&IAd::IsShowing); }
+
+  void Initialize() final;
+  void Load() final;
+  void Show(const std::string& adTag) final;
+
+ protected:
+  MultiFullScreenAd(const MultiTraits& traits, Units units);
+
+ private:
+  IAdFullScreen* Current() const final { return selectedAd; }
+  bool Any(bool (IAd::*flag)() const) const;
+  const RankedUnitSettings& Ranking() const { return (Settings().*traits.settings)(); }
+
+  void FirstAdTimeout();
+  void ContinueAfterFirstAd();
+  void SelectAdByRevenue();
+  double Score(const FullScreenUnit& unit) const;
+  void LogAds() const;
+
+  template <class... Args>
+  void Debug(fmt::format_string<Args...> format, Args&&... args) const {
+    ServiceLog().DebugFormat("{} {}", traits.prefix, fmt::format(format, std::forward<Args>(args)...));
+  }
+
+  void OnRelaying(std::string_view handler) final { Debug("{}", handler); }
+  void OnClosed(bool watched) final;
+
+  MultiTraits traits;
+  Units adList;
+  FullScreenUnit* selectedAd = nullptr;  // One of the list.
+  std::string lastSwitchedAd;
+  std::map<std::string, DateTime> adSwitchDates;
+  bool initialized = false;
+};
+
+}  // namespace morvane::sdk::applovin

@@ -1,0 +1,72 @@
+#include "sdk/ads_applovin/shared/view_unit.h"
+
+#include "sdk/foundation/framework/utilities/date_time_utility.h"
+
+namespace morvane::sdk::applovin {
+
+void ViewUnit::Load() {
+  if (DeferLoad() || !BeginLoad()) return;
+  isLoading = true;
+  isShowing = isDestroyed = false;
+  RequestView();
+  LoadedStatusChanged.Raise();
+}
+
+void ViewUnit::Show(const std::string& adTag) {
+  texts.show(AdUnitId());
+  if (!adTag.empty()) Max().SetViewPlacement(AdUnitId(), adTag);
+  ShowView();
+  isShowing = true;
+  Shown.Raise(data);
+}
+
+void ViewUnit::Hide() {
+  texts.hide(AdUnitId());
+  Max().HideView(AdUnitId());
+  isShowing = false;
+  Hidden.Raise();
+}
+
+void ViewUnit::Destroy() {
+  texts.destroy(AdUnitId());
+  Max().DestroyView(AdUnitId());
+  isLoaded = isLoading = isShowing = false;
+  isDestroyed = true;
+  Destroyed.Raise();
+}
+
+void ViewUnit::Listen(platform::MaxAdCallbacks& callbacks) {
+  AdUnit::Listen(callbacks);
+  On(callbacks.expanded, &ViewUnit::OnExpanded);
+  On(callbacks.collapsed, &ViewUnit::OnCollapsed);
+}
+
+void ViewUnit::StopListening() {
+  platform::MaxAdCallbacks& callbacks = Max().Callbacks(unitFormat.maxFormat);
+  callbacks.loadFailed.RemoveAll(this);
+  for (auto* callback : {&callbacks.loaded, &callbacks.clicked, &callbacks.revenuePaid, &callbacks.expanded,
+                         &callbacks.collapsed}) {
+    callback->RemoveAll(this);
+  }
+}
+
+void ViewUnit::OnLoaded(const std::string& id, const platform::MaxAdInfo& info) {
+  isLoaded = true;
+  AdUnit::OnLoaded(id, info);
+  data->startLoadingTime = DateTimeUtility::UtcNow();  // Of the view's next ad.
+}
+
+void ViewUnit::OnLoadFailed(const std::string& id, const platform::MaxError& error) {
+  isLoaded = false;
+  AdUnit::OnLoadFailed(id, error);
+}
+
+void ViewUnit::OnExpanded(const std::string& id, const platform::MaxAdInfo& /*info*/) {
+  texts.callback(id, "Expanded");
+}
+
+void ViewUnit::OnCollapsed(const std::string& id, const platform::MaxAdInfo& /*info*/) {
+  texts.callback(id, "Collapsed");
+}
+
+}  // namespace morvane::sdk::applovin
