@@ -48,8 +48,9 @@ void AudioSource::Stop() {
   paused = false;
 }
 
+// The old voice goes on until the new one starts, so that a jump leaves no gap.
 void AudioSource::SetPosition(float seconds) {
-  StopVoice();
+  begun = false;
   position = std::max(seconds, 0.0f);
 }
 
@@ -83,6 +84,7 @@ void AudioSource::Advance() {
 }
 
 void AudioSource::StartVoice() {
+  StopVoice();
   begun = true;
   if (!Backend<IAudioOutput>::Find()) return;
   if (auto samples = playing.Samples()) voice = Voices().Start(std::move(samples), position, VoiceControls());

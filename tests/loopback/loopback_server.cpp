@@ -34,7 +34,15 @@ struct LoopbackServer::State {
     if (reply.hangs) closed.wait(lock, [this] { return closing; });
 
     response.status = reply.status;
-    response.set_content(reply.body, reply.contentType);
+    if (reply.cutOff) {
+      response.set_content_provider(reply.body.size(), reply.contentType.c_str(),
+                                    [body = reply.body](size_t, size_t, httplib::DataSink& sink) {
+                                      sink.write(body.data(), body.size() / 2);
+                                      return false;
+                                    });
+    } else {
+      response.set_content(reply.body, reply.contentType);
+    }
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
   }
 

@@ -19,6 +19,8 @@ class LoopbackServer {
     std::map<std::string, std::string> headers;
     // Never answers while the server lives.
     bool hangs = false;
+    // Announces the whole body, and hangs up after half of it.
+    bool cutOff = false;
   };
 
   // A request that came in. The header names are in lower case.

@@ -24,6 +24,7 @@ class Knapsor final : public Module<Knapsor, KnapsorConfig, KnapsorDebugger> {
  public:
   static constexpr std::string_view kDefaultCofferlyID = "knapsor";
   static constexpr std::string_view kInventoryKey = "inventory";
+  // A store may hold this key too. It is left as it is.
   static constexpr std::string_view kSlotsKey = "inventorySlots";
 
   // With the quantity asked for, or for an item's first entry the quantity that fitted.

@@ -5,7 +5,7 @@
 #include "sdk/privacy_analytics_config/analytics/firebase_analytics_interface.h"
 #include "sdk/privacy_analytics_config/analytics/game_analytics_interface.h"
 #include "sdk/privacy_analytics_config/analytics/sorvex_utility.h"
-#include "tests/sdk/privacy_analytics_config/privacy_test.h"
+#include "tests/sdk/privacy_support/privacy_test.h"
 
 namespace morvane::sdk {
 namespace {

@@ -3,7 +3,7 @@
 #include "sdk/foundation/bridges/qv_firebase_bridge.h"
 #include "sdk/privacy_analytics_config/analytics/adjust_analytics_interface.h"
 #include "sdk/privacy_analytics_config/analytics/sorvex.h"
-#include "tests/sdk/privacy_analytics_config/privacy_test.h"
+#include "tests/sdk/privacy_support/privacy_test.h"
 
 namespace morvane::sdk {
 namespace {

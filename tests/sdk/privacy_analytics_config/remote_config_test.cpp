@@ -1,7 +1,7 @@
 #include "sdk/foundation/secure_store/cofferly.h"
 #include "sdk/privacy_analytics_config/services/admost_remote_config_service.h"
 #include "sdk/privacy_analytics_config/services/firebase_remote_config_service.h"
-#include "tests/sdk/privacy_analytics_config/privacy_test.h"
+#include "tests/sdk/privacy_support/privacy_test.h"
 
 namespace morvane::sdk {
 namespace {

@@ -5,7 +5,7 @@
 #include "sdk/privacy_analytics_config/privacy_popup/privacy_policy.h"
 #include "sdk/privacy_analytics_config/privacy_popup/privacy_policy_view.h"
 #include "tests/loopback/loopback_server.h"
-#include "tests/sdk/privacy_analytics_config/privacy_test.h"
+#include "tests/sdk/privacy_support/privacy_test.h"
 
 // The geolocation lookup and the privacy pages.
 namespace morvane::sdk {

@@ -1,4 +1,4 @@
-#include "tests/sdk/privacy_analytics_config/privacy_test.h"
+#include "tests/sdk/privacy_support/privacy_test.h"
 
 #include "engine/animation/types.h"
 #include "engine/core/preferences.h"

@@ -1,0 +1,279 @@
+#include "engine/core/preferences.h"
+#include "engine/graphics/drawing.h"
+#include "engine/graphics/screen.h"
+#include "engine/io/curl_http_client.h"
+#include "engine/sdl/screenshot.h"
+#include "engine/sdl/sdl_device.h"
+#include "engine/ui/ui_probe.h"
+#include "sdk/player_services/cross_promotion/cross_promo_card.h"
+#include "sdk/player_services/cross_promotion/plaudex.h"
+#include "tests/loopback/loopback_server.h"
+#include "tests/sdk/player_services/services_test.h"
+
+namespace morvane::sdk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::IsEmpty;
+
+class PromotionTest : public ServicesTest {
+ protected:
+  // Makes the remote table that one promotion, "a".
+  void Offer(const Json& promo) const {
+    SetRemote({{"crossPromoData", {{"PinnedPromoId", "a"}, {"Promos", {{"a", promo}}}}}});
+  }
+  static CrossPromo Pinned() { return Plaudex::GetPinnedPromo().value(); }
+
+  // The files in the data folder that are named by a GUID.
+  std::vector<fs::path> Downloads() const {
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& file : fs::directory_iterator(data.Path())) {
+      if (std::ranges::count(file.path().filename().string(), '-') == 4) files.push_back(file);
+    }
+    return files;
+  }
+
+  Ref<SceneObject> ShowCard(std::string_view size, std::string_view fields = {}) {
+    const Ref<SceneObject> card =
+        Spawn(fmt::format("extends: player_services/promo_card_{}\nCrossPromoCard: {{{}}}", size, fields),
+              Spawn("extends: ui/screen"));
+    app.RunFor(0.2);
+    return card;
+  }
+
+  const std::string picture = ReadFile(TestDataFolder() / "blue.jpg").value();
+  const std::string video = ReadFile(TestDataFolder() / "red_then_blue.mp4").value();
+};
+
+TEST_F(PromotionTest, TheShippedTableNeedsNoNetworkAndIsCopiedOnce) {
+  StartAsKnownUser();
+  io.http->requests.clear();
+  Plaudex::Initialize();
+  ASSERT_TRUE(app.RunUntil(Plaudex::CanShowCrossPromo, 0.1));
+  for (const auto& [id, promo] : Plaudex::CrossPromoData()->promos.entries) {
+    for (const Resolution resolution :
+         {Resolution::LowResolution, Resolution::MediumResolution, Resolution::HighResolution}) {
+      EXPECT_FALSE(Plaudex::LoadRandomImage(promo, resolution).isLocal) << id;
+    }
+    EXPECT_TRUE(Plaudex::LoadLocalImage(promo).image);
+    EXPECT_TRUE(Plaudex::GetLocalVideoPath(promo));
+    Plaudex::SendImpression(promo);
+  }
+  EXPECT_THAT(io.http->requests, IsEmpty());
+
+  const std::vector<fs::path> copies = Downloads();
+  fs::remove(copies.at(0));
+  app.Logged().Take("Created file");
+  StartModule<Plaudex>();
+  EXPECT_EQ(app.Logged().Count("Created file"), 1);
+  EXPECT_EQ(Downloads().size(), copies.size());
+}
+
+TEST_F(PromotionTest, AnUnknownIdGivesARandomPromotionAndAnEmptyTableNone) {
+  StartModule<Plaudex>();
+  EXPECT_EQ(Plaudex::GetMappedPromo("rewindleAnd")->title, "Rewindle");
+  Plaudex::CrossPromoData()->pinnedPromoId = "gone";
+  std::set<std::string> titles;
+  for (int i = 0; i < 60; ++i) titles.insert(Pinned().title);
+  EXPECT_EQ(titles.size(), Plaudex::CrossPromoData()->promos.entries.size());
+  EXPECT_TRUE(app.Logged().Contains("No promotion data found for pinned promo id gone. Selecting random."));
+
+  Plaudex::CrossPromoData()->promos = {};
+  EXPECT_FALSE(Plaudex::CanShowCrossPromo());
+  EXPECT_FALSE(Plaudex::GetMappedPromo("rewindleAnd"));
+  ExpectLogged({"PromoData is empty!"});
+}
+
+TEST_F(PromotionTest, TheRemoteTableCannotChooseAPath) {
+  const TempFolder outside;
+  outside.Write("secret.mp4", video);
+  const fs::path secret = outside.Path() / "secret.mp4";
+  io.http->Serve("/video", video);
+  Offer({{"hrImages", {secret, "file://" + secret.string(), "shipped:/Config/CofferlyConfig.yaml"}},
+         {"videoUrl", "https://example.com/video"},
+         {"remoteVideoExtension", "./../../escaped"}});
+  StartModule<Plaudex>();
+  EXPECT_TRUE(Plaudex::Ready());
+  EXPECT_THAT(Downloads(), IsEmpty());
+
+  Plaudex::DownloadVideo(Pinned());
+  app.RunFor(0.2);
+  EXPECT_THAT(Downloads(), testing::ElementsAre(Plaudex::GetVideoPath(Pinned()).value()));
+  for (const fs::path& path : {secret, fs::relative(secret, content.Path())}) {
+    EXPECT_FALSE(Plaudex::GetLocalVideoPath({.localVideoPath = path}));
+    ExpectLogged({"No local video promotion available"});
+  }
+}
+
+TEST_F(PromotionTest, AnOldMapIsMigratedAndCleanedUpOnlyInsideTheDataFolder) {
+  const TempFolder outside;
+  outside.Write("theirs", picture);
+  data.Write("kept", picture);
+  data.Write("stale", picture);
+  app.Launch();
+  const Json oldMap = {
+      {"m_keys", {"http://a/kept", "http://a/stale", "http://a/theirs"}},
+      {"m_values", {data.Path() / "kept", data.Path() / "stale", outside.Path() / "theirs"}}};
+  Preferences::SetString("persistentData", oldMap.dump());
+
+  Offer({{"hrImages", {"http://a/kept", ""}}});
+  StartModule<Plaudex>();
+  EXPECT_FALSE(Plaudex::LoadImage(Pinned(), Resolution::HighResolution, 0).isLocal);
+  EXPECT_EQ(Json::parse(Preferences::GetString("persistentData")).at("images"), oldMap);
+
+  Offer({{"hrImages", {"http://a/kept"}}});
+  StartModule<Plaudex>();
+  EXPECT_TRUE(fs::exists(data.Path() / "kept"));
+  EXPECT_FALSE(fs::exists(data.Path() / "stale"));
+  EXPECT_TRUE(fs::exists(outside.Path() / "theirs"));
+
+  Preferences::SetString("persistentData", "{\"images\": [");
+  StartModule<Plaudex>();
+  ExpectLogged({"Couldn't parse persistentData"});
+  EXPECT_TRUE(Plaudex::Ready());
+}
+
+TEST_F(PromotionTest, ASlowDownloadTimesOutAndTheCardAppearsWhenItEnds) {
+  io.http->Serve("/slow", picture, 15);
+  Offer({{"title", "Slow"}, {"lrImages", {"http://a/slow"}}});
+  StartModule<Plaudex>();
+  ShowCard("small");
+  app.RunFor(11);
+  ExpectLogged({"[Plaudex] Initialization failed with reason: Timeout"});
+  EXPECT_FALSE(FindPressable("PromoCard"));
+  app.RunFor(5);
+  EXPECT_TRUE(Shows("Slow"));
+}
+
+TEST_F(PromotionTest, ACardCountsOneImpressionALoadAndOpensItsLink) {
+  Offer({{"clickUrl", "https://a/click"},
+         {"impressionUrl", "https://a/seen"},
+         {"localImagePath", "promos/rewindle"}});
+  StartModule<Plaudex>();
+  const auto impressions = [this] {
+    return std::ranges::count(io.http->requests, "https://a/seen", &HttpRequest::url);
+  };
+  const Ref<SceneObject> card = ShowCard("small");
+  Press("PromoCard");
+  EXPECT_THAT(io.device->openedUrls, testing::ElementsAre("https://a/click"));
+  EXPECT_EQ(impressions(), 1);
+  card->SetActive(false);
+  card->SetActive(true);
+  EXPECT_EQ(impressions(), 2);
+  card->Destroy();
+
+  const Ref<SceneObject> manual = ShowCard("small", "loadManually: true");
+  EXPECT_FALSE(FindPressable("PromoCard"));
+  manual->Get<CrossPromoCard>()->Load();
+  manual->Get<CrossPromoCard>()->Load();
+  app.Step();
+  EXPECT_TRUE(FindPressable("PromoCard"));
+  EXPECT_EQ(impressions(), 4);
+}
+
+TEST_F(PromotionTest, AVideoCardPlaysTheShippedVideoOrElseDownloadsOne) {
+  StartModule<Plaudex>();
+  const size_t pictures = Downloads().size();
+  Ref<SceneObject> card = ShowCard("large");
+  EXPECT_TRUE(card->Get<VideoPlayer>()->IsPlaying());
+  EXPECT_EQ(Downloads().size(), pictures);
+  card->Destroy();
+
+  Plaudex::Config().useLocalVideoWhileDownloading = false;
+  card = ShowCard("large");
+  EXPECT_TRUE(card->Get<VideoPlayer>()->IsPlaying());
+  EXPECT_TRUE(card->Get<VideoPlayer>()->Url().starts_with(data.Path().string()));
+
+  // Disabled while the video is prepared.
+  card->SetActive(false);
+  card->SetActive(true);
+  card->Get<CrossPromoCard>()->SetEnabled(false);
+  app.RunFor(0.2);
+  EXPECT_FALSE(card->Get<VideoPlayer>()->IsPlaying());
+}
+
+TEST_F(PromotionTest, ADownloadedVideoLoopsOnTheScreen) {
+  io.http->Serve("/video", video);
+  Offer({{"videoUrl", "http://a/video"}, {"remoteVideoExtension", ".mp4"}});
+  StartModule<Plaudex>();
+  Screen::Resize({225, 400});
+  Drawing::Start(std::make_shared<SdlDevice>(
+      std::make_shared<SdlContext>(SdlContext::Display::None, "", glm::ivec2(1))));
+  ShowCard("large");
+  for (const bool red : {true, false, true}) {
+    const Pixel middle = CaptureScreen().At(112, 182);
+    EXPECT_GT(red ? middle.r : middle.b, 200);
+    EXPECT_LT(red ? middle.b : middle.r, 50);
+    app.RunFor(0.55);
+  }
+}
+
+TEST_F(PromotionTest, ABrokenVideoLeavesTheCardHidden) {
+  io.http->Serve("/video", "no video");
+  Offer({{"videoUrl", "http://a/video"}});
+  StartModule<Plaudex>();
+  ShowCard("large");
+  ExpectLogged({"Cannot play the video"});
+  EXPECT_FALSE(FindPressable("PromoCard"));
+}
+
+// The same over real HTTP.
+class PromotionThreadsTest : public PromotionTest {
+ protected:
+  void StartOnline() {
+    StartAsKnownUser();
+    Backend<IHttpClient>::Emplace<CurlHttpClient>();
+    Plaudex::Initialize();
+    ASSERT_TRUE(app.WaitFor(Plaudex::Ready));
+  }
+
+  auto Requests(const std::string& path) const {
+    return std::ranges::count(server.Requests(), path, &LoopbackServer::Request::path);
+  }
+
+  LoopbackServer server;
+};
+
+TEST_F(PromotionThreadsTest, FailedDownloadsLeaveNothingAndAreTriedAtTheNextLaunch) {
+  const std::string good = server.Serve("/good", {.body = picture});
+  Offer({{"localImagePath", "promos/rewindle"},
+         {"hrImages",
+          {good, server.Serve("/cut", {.body = picture, .cutOff = true}),
+           server.Serve("/error", {.body = picture, .status = 500})}},
+         {"lrImages", {good}}});
+  const auto isLocal = [](int index) {
+    return Plaudex::LoadImage(Pinned(), Resolution::HighResolution, index).isLocal;
+  };
+  StartOnline();
+  EXPECT_EQ(server.Requests().at(0).headers.at("referer"), "http://" + app.setup.info.identifier);
+  EXPECT_EQ(Downloads().size(), 1u);
+  EXPECT_THAT((std::array{isLocal(0), isLocal(1), isLocal(2)}), testing::ElementsAre(false, true, true));
+
+  server.Serve("/cut", {.body = picture});
+  server.Serve("/error", {.body = "<html>Not a picture</html>"});
+  StartOnline();
+  EXPECT_THAT((std::array{isLocal(0), isLocal(1), isLocal(2)}), testing::ElementsAre(false, false, true));
+  EXPECT_EQ(Requests("/good"), 1);
+}
+
+TEST_F(PromotionThreadsTest, AVideoIsDownloadedOnceAfterAFailureAndKept) {
+  Offer({{"videoUrl", server.Serve("/video", {.body = video, .cutOff = true})},
+         {"remoteVideoExtension", ".mp4"}});
+  StartOnline();
+  for (const bool succeeds : {false, true}) {
+    const Task<Download> first = Plaudex::DownloadVideo(Pinned()).value();
+    const Task<Download> second = Plaudex::DownloadVideo(Pinned()).value();
+    ASSERT_TRUE(app.WaitFor([&] { return first.Done() && second.Done(); }));
+    EXPECT_EQ(Plaudex::IsVideoAvailable(Pinned()), succeeds);
+    server.Serve("/video", {.body = video});
+  }
+  EXPECT_EQ(Requests("/video"), 2);
+
+  StartOnline();
+  EXPECT_FALSE(Plaudex::DownloadVideo(Pinned()));
+  EXPECT_THAT(Plaudex::GetVideoPath(Pinned()).value(), testing::EndsWith(".mp4"));
+}
+
+}  // namespace
+
+}  // namespace morvane::sdk
