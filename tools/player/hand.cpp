@@ -37,6 +37,12 @@ void Hand::Swipe(Vec2 from) {
   Lift();
 }
 
+void Hand::Stroke(const std::vector<Vec2>& points, double secondsPerLeg) {
+  Down(points.front());
+  for (const Vec2 point : points) Glide([point] { return point; }, secondsPerLeg);
+  Lift();
+}
+
 bool Hand::TryPress(std::string_view control) {
   const Ref<Control> found = FindPressable(control);
   if (found) Tap(*found->PressPoint());

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -23,6 +24,9 @@ class Hand {
 
   // A short flick towards the middle of the screen, which is still moving as it lifts.
   void Swipe(Vec2 from);
+
+  // One unbroken line through the points, of which there must be some.
+  void Stroke(const std::vector<Vec2>& points, double secondsPerLeg);
 
   // Taps the control that `FindPressable` knows by that name. False when there is none.
   bool TryPress(std::string_view control);

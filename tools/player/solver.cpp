@@ -1,14 +1,15 @@
 #include "tools/player/solver.h"
 
-#include "engine/core/names.h"
+#include "tools/player/rub_solver.h"
 #include "tools/player/tip_solver.h"
+#include "tools/player/trace_solver.h"
 
 namespace morvane::playtest {
 
 std::unique_ptr<ISolver> SolverFor(LevelRun& run) {
-  const game::LevelType type = run.level->currLevelType;
-  if (type == game::LevelType::Standart) return std::make_unique<TipSolver>(run);
-  throw PlayFailure("No solver knows levels of the type {}", EnumName(type));
+  if (run.level->currLevelType == game::LevelType::WriteName) return std::make_unique<TraceSolver>(run);
+  if (run.level->Self().GetInChildren<game::EraserObject>()) return std::make_unique<RubSolver>(run);
+  return std::make_unique<TipSolver>(run);
 }
 
 }  // namespace morvane::playtest

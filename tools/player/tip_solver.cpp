@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/timeline/playable_director.h"
 #include "game/level_play/interactables/interactive_object.h"
 #include "game/level_play/interactables/interactive_target.h"
 #include "tools/player/item_moves.h"
@@ -22,6 +23,10 @@ constexpr double kLongestWait = 30;
 // Scripts that never hand their item back, or never let their target idle, get this long to play out.
 constexpr double kLongestGag = 6;
 constexpr double kBreath = 0.3;
+
+bool IsTellingSomething(const Ref<PlayableDirector>& timeline) {
+  return timeline->GetState() == PlayableDirector::State::Playing && !timeline->loop;
+}
 
 }  // namespace
 
@@ -108,6 +113,7 @@ void TipSolver::WaitForRest(const Ref<SceneObject>& usedItem) {
            std::ranges::all_of(targets, [](const auto& target) { return target->isOnIdleState; });
   };
   run.WaitUntil(isAtRest, kLongestGag);
+  run.WaitUntil([this] { return std::ranges::none_of(run.level->Self().GetAllInChildren<PlayableDirector>(), IsTellingSomething); }, kLongestGag);
   run.WaitUntil([this] { return run.level->isLevelInteractable; }, kLongestWait);
   run.WaitUntil([] { return false; }, kBreath);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/content/content_library.h"
 #include "engine/core/text.h"
+#include "game/level_play/drawing/eraser_object.h"
 #include "game/level_play/interactables/interactive_object.h"
 #include "game/level_play/runtime/level_controller.h"
 #include "game/level_play/runtime/level_initializer.h"
@@ -48,6 +49,7 @@ void CheckLevel(const std::string& document, const SceneObject& root) {
   for (const game::LevelTipInfo& tip : level->levelTipInfos) {
     if (level->currLevelType != game::LevelType::Standart || tip.Item()->Get<game::InteractiveObject>())
       continue;
+    if (tip.Item()->GetInParents<game::EraserObject>()) continue;
     report("LevelController.levelTipInfos", fmt::format("{} has no InteractiveObject", tip.Item()->Name()));
   }
   if (!problems.empty()) throw ContentError(std::move(problems));

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/core/frame.h"
 #include "engine/core/time.h"
 #include "engine/graphics/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/sdl/screenshot.h"
 #include "tools/playtest/collage.h"
 
@@ -20,6 +22,7 @@ constexpr size_t kMostShotsOnNarrowSheet = 10;
 
 // Seconds after a move, a wrong prop's move and an impact.
 constexpr std::array kGagDelays = {0.35, 1.0, 2.2, 4.0};
+constexpr std::array kTimelineDelays = {0.8, 1.6, 2.2, 2.8, 3.5, 4.4};
 constexpr double kReactionDelay = 0.45;
 constexpr double kImpactDelay = 0.12;
 
@@ -70,7 +73,8 @@ void Strip::OnLifting(Vec2 from, Vec2 to) {
     return Vec2(pixel.x, Screen::Size().y - pixel.y) * scale;
   };
   MarkGesture(picture, inPicture(from), inPicture(to));
-  for (const double delay : kGagDelays) Plan(delay, fmt::format("+{} s", delay));
+  const bool isStory = static_cast<bool>(Scenes::FindWithTag("TimelineLevel"));
+  for (const double delay : isStory ? std::span<const double>(kTimelineDelays) : kGagDelays) Plan(delay, fmt::format("+{} s", delay));
 }
 
 void Strip::OnBlow(const game::InteractiveTarget& victim) {
