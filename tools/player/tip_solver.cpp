@@ -113,7 +113,12 @@ void TipSolver::WaitForRest(const Ref<SceneObject>& usedItem) {
            std::ranges::all_of(targets, [](const auto& target) { return target->isOnIdleState; });
   };
   run.WaitUntil(isAtRest, kLongestGag);
-  run.WaitUntil([this] { return std::ranges::none_of(run.level->Self().GetAllInChildren<PlayableDirector>(), IsTellingSomething); }, kLongestGag);
+  run.WaitUntil(
+      [this] {
+        return std::ranges::none_of(run.level->Self().GetAllInChildren<PlayableDirector>(),
+                                    IsTellingSomething);
+      },
+      kLongestGag);
   run.WaitUntil([this] { return run.level->isLevelInteractable; }, kLongestWait);
   run.WaitUntil([] { return false; }, kBreath);
 }

@@ -74,7 +74,8 @@ void Strip::OnLifting(Vec2 from, Vec2 to) {
   };
   MarkGesture(picture, inPicture(from), inPicture(to));
   const bool isStory = static_cast<bool>(Scenes::FindWithTag("TimelineLevel"));
-  for (const double delay : isStory ? std::span<const double>(kTimelineDelays) : kGagDelays) Plan(delay, fmt::format("+{} s", delay));
+  for (const double delay : isStory ? std::span<const double>(kTimelineDelays) : kGagDelays)
+    Plan(delay, fmt::format("+{} s", delay));
 }
 
 void Strip::OnBlow(const game::InteractiveTarget& victim) {

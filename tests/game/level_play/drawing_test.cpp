@@ -104,7 +104,6 @@ TEST_F(ScratchTest, WhatIsCoveredCannotBeUsedUntilEnoughIsRubbedAway) {
   EXPECT_FALSE(RunUntilWon(6));
 
   rubAcross(1.3f);
-  rubAcross(2.15f);
   EXPECT_TRUE(Get<EraserObject>("Dust").IsErased());
   FollowTip();
   EXPECT_TRUE(RunUntilWon());

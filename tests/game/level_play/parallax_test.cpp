@@ -14,7 +14,8 @@ TEST_F(ParallaxTest, TheStripCoversTheWidestScreenForEverAndStopsWithTheLevel) {
   for (int look = 0; look < 100; ++look) {
     app.RunFor(0.3);
     for (const Vec2 corner : {Vec2(-3.75f, -4.9f), Vec2(3.75f, 4.9f)}) {
-      ASSERT_TRUE(std::ranges::any_of(copies, [corner](const auto& copy) { return copy->Bounds().Contains(corner); }));
+      ASSERT_TRUE(std::ranges::any_of(
+          copies, [corner](const auto& copy) { return copy->Bounds().Contains(corner); }));
     }
   }
   const float end = At("Slope").Position().x;
