@@ -7,10 +7,12 @@
 #include "game/level_play/hud/in_game_ui_manager.h"
 #include "game/level_play/runtime/level_initializer.h"
 #include "game/level_play/sound/sound_manager.h"
+#include "game/level_play/state/inventory_items.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/analytics/analytics_manager.h"
 #include "game/shell/boot/morvane_root.h"
 #include "game/shell/boot/simulated_loading_bar.h"
+#include "sdk/ads/kestrane.h"
 
 namespace morvane::game {
 
@@ -78,6 +80,13 @@ void LevelManager::LevelStartUiAndSoundActivation() {
   InGameUIManager::Instance()->ShowLevelTitle();
   OnLevelStarted.Raise();
   SoundManager::Instance()->PlayGameSceneBgMusic();
+  bannerRoutine.Stop();
+  if (!OwnsAdFreeItem()) bannerRoutine = StartRoutine(ShowBannerOnceLoaded());
+}
+
+Routine LevelManager::ShowBannerOnceLoaded() {
+  co_await Until([] { return sdk::Kestrane::Banner().IsLoaded(); });
+  sdk::Kestrane::Banner().Show();
 }
 
 void LevelManager::LevelCompletedProceedtoNext(bool isReplaying) {

@@ -53,11 +53,13 @@ class LevelManager final : public SceneSingleton<LevelManager> {
   void OnLevelTemplateInstantiated(SceneObject& level);
   void InGameUIManagerAwake();
   void LevelStartUiAndSoundActivation();
+  static Routine ShowBannerOnceLoaded();
   void AdvanceProgress();
   void LoopGame();
 
   Ref<SceneObject> levelsParent;
   bool isCurrentLevelInit = false;
+  RoutineHandle bannerRoutine;
 };
 
 }  // namespace morvane::game
