@@ -57,8 +57,9 @@ void LocalMax::InitializeSdk(Callback<const MaxSdkConfiguration&> initialized) {
   Screen::Changed.Add(this, &LocalMax::UpdateViews);
   Frame::Layout.Add(this, &LocalMax::RefreshViews);
 
-  const Conduct conduct = script.Take("start");
+  Conduct conduct = script.Take("start");
   const bool hasCatalog = static_cast<bool>(Resources::Load<LocalMaxConfig>(LocalMaxConfig::kPath));
+  if (hasCatalog) conduct.delay += Config().startLatency;
   configuration = {
       .isSuccessfullyInitialized = !conduct.fails && hasCatalog && !WhatItWasTold().sdkKey.empty(),
       .countryCode = "ZZ"};

@@ -31,6 +31,7 @@ void LocalAdUnit::Describe(Fields& fields) {
 void LocalMaxConfig::Describe(Fields& fields) {
   fields.Required("units", units);
   fields.Required("houseAds", houseAds);
+  fields.Optional("startLatency", startLatency);
   fields.Optional("closeDelay", closeDelay);
   fields.Optional("rewardedLength", rewardedLength);
   fields.Optional("refreshInterval", refreshInterval);

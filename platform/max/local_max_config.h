@@ -43,6 +43,7 @@ class LocalMaxConfig final : public Asset {
   std::map<std::string, LocalAdUnit> units;
   std::vector<HouseAd> houseAds;
 
+  float startLatency = 0.2f;
   float closeDelay = 1;
   float rewardedLength = 5;
   float refreshInterval = 30;  // How long a view shows one ad.
