@@ -6,14 +6,12 @@
 #include "sdk/ads_applovin/ads_setup.h"
 #include "sdk/player_services/inventory/item_database.h"
 #include "sdk/player_services/inventory/knapsor.h"
-#include "sdk/player_services/setup/types.h"
 
 namespace morvane::sdk {
 
 AdsTest::AdsTest() {
   app.setup.types.Add<TweenAnimation>();
   platform::RegisterLocalMaxTypes(app.setup.types);
-  RegisterPlayerServicesTypes(app.setup.types);
   RegisterAdsTypes(app.setup.types);
   AddHook(LoadStage::BeforeFirstScene, ItemDatabase::OnLoad);
   AddHook(LoadStage::BeforeFirstScene, Knapsor::OnLoad);
@@ -60,11 +58,13 @@ std::string AdsTest::Watch(IAdFullScreen& ad, const std::string& tag) {
 
 void AdsTest::ExpectFailures(int count) {
   int logged = 0;
-  for (const char* line : {"OnInterstitialLoadFailed", "OnRewardedAdLoadFailed", "OnAppOpenAdLoadFailed", "OnMrecAdLoadFailed", "FailedToDisplay"}) {
+  for (const char* line : {"OnInterstitialLoadFailed", "OnRewardedAdLoadFailed", "OnAppOpenAdLoadFailed",
+                           "OnMrecAdLoadFailed", "FailedToDisplay"}) {
     logged += app.Logged().Take(line);
   }
   EXPECT_EQ(logged, count);
-  for (const char* details : {"No fill", "No network", "No ad is loaded", "could not be displayed", "Another ad is on"}) {
+  for (const char* details :
+       {"No fill", "No network", "No ad is loaded", "could not be displayed", "Another ad is on"}) {
     app.Logged().Take(details);
   }
 }

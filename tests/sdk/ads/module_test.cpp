@@ -134,7 +134,8 @@ TEST_F(AdsModule, TheWrapperSwapsInInterstitialsTwiceAndFailsWhatTheyRefuse) {
   StartUncapped();
   Words outcomes;
   const auto request = [&] {
-    KestraneFullscreenAdWrapper::ShowFullscreenAd([&] { outcomes.emplace_back("granted"); }, [&] { outcomes.emplace_back("failed"); });
+    KestraneFullscreenAdWrapper::ShowFullscreenAd([&] { outcomes.emplace_back("granted"); },
+                                                  [&] { outcomes.emplace_back("failed"); });
   };
 
   for (const bool byInterstitial : {true, true, false}) {

@@ -31,8 +31,9 @@ TEST_F(AdReporting, ALoadAndItsImpressionReachBothServices) {
   const Json loaded = Journal("firebase", "inter_loaded").at(0).at("parameters");
   EXPECT_EQ(loaded.at("ad_waterfall_latency"), 500);
   EXPECT_NEAR(loaded.at("ad_loading_duration").get<double>(), 0.6, 0.15);
-  EXPECT_EQ(Journal("firebase", "ad_revenue_total").at(0).at("parameters"),
-            Json::parse(R"({"ad_platform": "AppLovin", "ad_source": "Acme", "ad_unit_name": "test-interstitial",
+  EXPECT_EQ(
+      Journal("firebase", "ad_revenue_total").at(0).at("parameters"),
+      Json::parse(R"({"ad_platform": "AppLovin", "ad_source": "Acme", "ad_unit_name": "test-interstitial",
                             "ad_format": "INTER", "value": 0.0123, "currency": "USD", "ad_tag": "",
                             "ad_network_placement": "house-ads"})"));
   EXPECT_EQ(Journal("firebase", "ad_impression").at(0).at("parameters").at("value"), 0.0123);
@@ -49,7 +50,8 @@ TEST_F(AdReporting, ThresholdsFireAsTheyAreReached) {
 
   const Words ecpm{"ecpmGreaterThan100", "ecpmGreaterThan500", "ecpmGreaterThan100", "ecpmGreaterThan500"};
   Words cumulative;
-  for (const int cents : {50, 100, 200, 300, 500}) cumulative.push_back(fmt::format("cumulativeRevenueGreaterThan{}", cents));
+  for (const int cents : {50, 100, 200, 300, 500})
+    cumulative.push_back(fmt::format("cumulativeRevenueGreaterThan{}", cents));
   for (const char* service : {"firebase", "adjust"}) {
     EXPECT_EQ(EventNames(service, "ecpm"), ecpm) << service;
     EXPECT_EQ(EventNames(service, "cumulativeRevenueGreater"), cumulative) << service;

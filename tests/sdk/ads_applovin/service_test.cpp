@@ -36,13 +36,15 @@ TEST_F(ApplovinService, AFailedStartLeavesEveryFacadeDisabled) {
   LaunchUpToAds();
   Kestrane::Initialize();
   EXPECT_EQ(ApplovinMediationService::Instance().GetFailureReason(), FailureReason::InvalidConfig);
-  ExpectLogged({"Application ID is invalid!", "Service initialization failed.", "Initialization failed with"});
+  ExpectLogged(
+      {"Application ID is invalid!", "Service initialization failed.", "Initialization failed with"});
 }
 
 TEST_F(ApplovinService, TheFastUnitLoadsAloneUntilItAnswersOrTimesOut) {
   max.script.Always("load test-rewarded-fast", {.neverAnswers = true});
   LaunchUpToAds();
-  Kestrane::Config().autoLoadInterstitialAfterInit = Kestrane::Config().autoLoadRewardedVideoAfterInit = false;
+  Kestrane::Config().autoLoadInterstitialAfterInit = Kestrane::Config().autoLoadRewardedVideoAfterInit =
+      false;
   Unit(kFastInterstitial).latency = 3;
   StartAds();
 
@@ -82,7 +84,8 @@ TEST_F(ApplovinService, BidsOnceForEachUnitThatTakesBidsAndLoadsWithoutOne) {
   auto told = max.WhatItWasTold();
   EXPECT_EQ(amazon.script.Calls("bid test-interstitial-slot"), 1);
   EXPECT_EQ(Loads(kInterstitial), 2);
-  EXPECT_EQ(told.parameters[kInterstitial]["amazon_ad_response"], "Local bid for a 320x480 video in slot 'test-interstitial-slot'");
+  EXPECT_EQ(told.parameters[kInterstitial]["amazon_ad_response"],
+            "Local bid for a 320x480 video in slot 'test-interstitial-slot'");
   EXPECT_TRUE(told.parameters[kBanner].contains("amazon_ad_response"));
   EXPECT_FALSE(told.parameters[kFastInterstitial].contains("amazon_ad_response"));
   EXPECT_TRUE(told.parameters[kFastRewarded].contains("amazon_ad_error"));
@@ -90,7 +93,8 @@ TEST_F(ApplovinService, BidsOnceForEachUnitThatTakesBidsAndLoadsWithoutOne) {
 
   EXPECT_EQ(told.userId, platform::LocalAdjust::kDeviceId);
   EXPECT_EQ(told.parameters[kInterstitial]["placement"], "level_end");
-  EXPECT_TRUE(told.parameters[kInterstitial]["custom_data"].starts_with(fmt::format(R"({{"app_version":"{}","device_model":")", AppInfo::Current().version)));
+  EXPECT_TRUE(told.parameters[kInterstitial]["custom_data"].starts_with(
+      fmt::format(R"({{"app_version":"{}","device_model":")", AppInfo::Current().version)));
 }
 
 TEST_F(ApplovinService, SurvivesCallbacksBeforeTheFirstLoad) {
@@ -140,7 +144,8 @@ TEST_F(ApplovinThreads, EveryEventReachesTheGameOnTheMainThread) {
 
   std::set<std::thread::id> threads;
   const auto note = [&threads](const auto&...) { threads.insert(std::this_thread::get_id()); };
-  for (IAd* ad : std::array<IAd*, 3>{&Kestrane::Banner(), &Kestrane::Interstitial(), &Kestrane::RewardedVideo()}) {
+  for (IAd* ad :
+       std::array<IAd*, 3>{&Kestrane::Banner(), &Kestrane::Interstitial(), &Kestrane::RewardedVideo()}) {
     ad->Loaded.Add(note);
     ad->Shown.Add(note);
     ad->RevenueDataObtained.Add(note);

@@ -11,7 +11,8 @@ using TestAds = AdsTest;
 
 TEST_F(TestAds, AFullScreenAdTakesAllInputAndOutlastsASceneLoad) {
   WriteContent("scenes/First.yaml", "children: {}");
-  WriteContent("scenes/Second.yaml", "children: {Hud: {extends: ui/screen, children: {Next: {extends: ui/button}}}}");
+  WriteContent("scenes/Second.yaml",
+               "children: {Hud: {extends: ui/screen, children: {Next: {extends: ui/button}}}}");
   app.setup.scenes = {"First", "Second"};
   LaunchUpToAds();
   StartUncapped();

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_probe.h"
 #include "platform/facebook/local_facebook.h"
 #include "platform/usercentrics/local_consent_form.h"
+#include "sdk/player_services/setup/types.h"
 #include "sdk/privacy_analytics_config/analytics/sorvex.h"
 #include "sdk/privacy_analytics_config/privacy_popup/privacy_policy.h"
 #include "sdk/privacy_analytics_config/remote_config/nimbrel.h"
@@ -20,6 +21,7 @@ PrivacyTest::PrivacyTest() {
   RegisterUiTypes(app.setup.types);
   RegisterAnimationTypes(app.setup.types);
   RegisterPrivacyTypes(app.setup.types);
+  RegisterPlayerServicesTypes(app.setup.types);  // The shipped remote configuration lists the inventory.
   app.setup.types.Add<LocalConsentCatalog, LocalConsentForm>();
   app.setup.backends.emplace_back([this] { InstallStandIns(); });
   AddHook(LoadStage::BeforeFirstScene, [this] { prepare(); });
