@@ -19,6 +19,19 @@ class GameTest : public AppTest {
   // Launches, and waits for a level to be in view.
   Ref<LevelController> LaunchToLevel();
 
+  // Makes launches those of a player who has come that far, in an order of five levels that is played with the
+  // plain end page, whatever ships.
+  void ResumeAt(int position);
+
+  // Claims the errors with which the SDK's modules report that there is no network.
+  void ExpectOfflineErrors();
+
+  // What remote configuration answers from the next launch on, as a JSON object.
+  void ServeRemoteValues(std::string_view json) const;
+
+  // The journal's lines for one of a service's events, over all launches.
+  std::vector<std::string> Journal(std::string_view service, std::string_view event) const;
+
   ScriptedIo io;
   playtest::Player player{app};
 };

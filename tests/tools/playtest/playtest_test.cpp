@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "app/setup.h"
+#include "engine/core/temp_folder.h"
+#include "tools/playtest/check.h"
+#include "tools/playtest/processes.h"
+#include "tools/playtest/trial.h"
+
+namespace morvane::playtest {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// A sound level that is in no list: the hammer is dragged to the cook's head.
+constexpr std::string_view kSoundLevel = R"(
+abstract: true
+extends: levels/base
+LevelController:
+  levelTipInfos: [{hintType: Drag, origin: Hammer, target: Cook/Soul}]
+  targetSouls: [Cook/Soul]
+children:
+  Backdrop: {Sprite: {image: rooms/gym}}
+  Cook: {extends: cast/person, at: [-0.9, -3.2], Skeleton: {skin: cook}}
+  Hammer:
+    extends: items/drag
+    at: [1.4, 0]
+    Sprite: {image: props/hammer}
+    InteractiveObject: {relatedInteractiveTarget: Cook, mustCollideWithTargetToActivate: true, isCorrectPiece: true}
+    SingleAnimAction: {animName: slip}
+)";
+
+class PlaytestTest : public testing::Test {
+ protected:
+  PlaytestTest() {
+    setup.contentFolders.insert(setup.contentFolders.begin(), content.Path());
+    content.Write("levels/sound.yaml", kSoundLevel);
+  }
+
+  void WriteLevel(std::string_view changes) const {
+    content.Write("levels/changed.yaml", fmt::format("extends: levels/sound\n{}", changes));
+  }
+
+  Verdict Try(std::string_view changes, const TrialOptions& options = {}) {
+    WriteLevel(changes);
+    const TempFolder data;
+    setup.info.dataFolder = data.Path();
+    return TryLevel(setup, "levels/changed", options);
+  }
+
+  TempFolder content;
+  AppSetup setup = app::MakeSetup({});
+};
+
+TEST_F(PlaytestTest, WinsALevelThatIsInNoOrderAndTakesItsPictures) {
+  const Verdict verdict = Try("", {.size = {108, 192}, .takesDetours = true, .takesShots = true});
+  EXPECT_TRUE(verdict.passed);
+  EXPECT_EQ(verdict.text, "(miss with Hammer); 1. drag Hammer to Soul");
+  EXPECT_GT(verdict.strip.size.x, 4 * 108);
+}
+
+TEST_F(PlaytestTest, RetriesAMoveUntilItsTimingIsRight) {
+  const Verdict verdict = Try(R"(
+LevelController: {levelTipInfos: [{hintType: Drag, origin: Hammer, target: Mark}]}
+children:
+  Mark: {at: [0, -1]}
+  Cook: {at: [-9, -3.2], TweenAnimation: {move: [9, 0], duration: 7, ease: Linear, loops: -1, loopType: Yoyo}}
+)");
+  EXPECT_TRUE(verdict.passed);
+  EXPECT_THAT(verdict.text, HasSubstr("tries)"));
+}
+
+TEST_F(PlaytestTest, SaysWhatIsWrongWithALevel) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"children: {Hammer: {at: [0, 4.9], scale: 0.3}}", "Hammer cannot be touched: at (0.00, 4.90) it is under the HUD"},
+      {"children: {Hammer: {at: [5, 0]}}", "is off the screen"},
+      {"children: {Lid: {at: [1.4, 0, -1], layer: Interactable, BoxCollider: {size: [2, 2]}}}",
+       "is behind the collider of LevelInitializer/Levels/changed/Lid"},
+      {"children: {Cook: {BoxCollider: {size: [1, 1], offset: [0, 0]}}}", "Cook has no live collider"},
+      {"children: {Hammer: {InteractiveObject: {triggerType: Tap}}}", "the item's triggerType is Tap"},
+      {"children: {Hammer: {InteractiveObject: {isCorrectPiece: false}}}", "no final blow followed"},
+      {"children: {Hammer: {SingleAnimAction: {animName: pirouette}}}", "The log says, after \"drag Hammer"},
+      {"children: {Hammer: {Sprite: {imag: props/hammer}}}", "levels/changed.yaml:2"},
+      {"children: {Pit: {at: [-0.9, -3], BoxCollider: {size: [2, 2]}, InteractiveTrap: {isTrapActivated: true}}}",
+       "won before the first touch"},
+  };
+  for (const auto& [changes, message] : cases) {
+    const Verdict verdict = Try(changes);
+    EXPECT_FALSE(verdict.passed) << changes;
+    EXPECT_THAT(verdict.text, HasSubstr(message));
+  }
+}
+
+TEST_F(PlaytestTest, CheckFindsWhatOnlyTheWholeContentShows) {
+  WriteLevel("LevelController: {levelTipInfos: [], targetSouls: []}");
+  content.Write("Config/NimbrelRemoteEntries.yaml", "asset: NimbrelRemoteEntries\norderedLevels: [3,\n  4321]");
+  content.Write("art/unused.svg", "<svg viewBox=\"0 0 9 9\" width=\"9\" height=\"9\">\n<text/></svg>");
+  content.Write("Languages/de.txt", "");
+
+  std::vector<std::string> problems;
+  for (const CheckedDocument& document : CheckGame(setup)) {
+    for (const Problem& problem : document.problems) problems.push_back(problem.ToString());
+  }
+  for (const char* expected : {"levels/changed.yaml:2: LevelController.targetSouls",
+                               "levels/changed.yaml:2: LevelController.levelTipInfos",
+                               "NimbrelRemoteEntries.yaml:3: orderedLevels: there is no level 4321",
+                               "art/unused.svg:2"}) {
+    EXPECT_THAT(problems, Contains(HasSubstr(expected)));
+  }
+  EXPECT_THAT(problems, Contains(AllOf(HasSubstr("de"), HasSubstr("Tagline"))));
+}
+
+TEST(ProcessesTest, ReportsInOrderAndSurvivesACrash) {
+  std::vector<std::string> ends;
+  const auto work = [](int number) { return number == 1 ? std::raise(SIGKILL) == 0 : number == 2; };
+  RunInProcesses(3, 2, work, [&ends](int, ProcessEnd end) {
+    ends.emplace_back(end.signal ? "killed" : end.succeeded ? "passed" : "failed");
+  });
+  EXPECT_THAT(ends, ElementsAre("failed", "killed", "passed"));
+}
+
+}  // namespace
+}  // namespace morvane::playtest
