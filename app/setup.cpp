@@ -34,6 +34,7 @@
 #include "sdk/ads_applovin/ads_setup.h"
 #include "sdk/foundation/setup/load_hooks.h"
 #include "sdk/foundation/setup/types.h"
+#include "sdk/foundation/startup_timing/skorrin.h"
 #include "sdk/foundation/views/types.h"
 #include "sdk/player_services/setup/load_hooks.h"
 #include "sdk/player_services/setup/types.h"
@@ -53,6 +54,7 @@ TypeRegistry ContentTypes() {
   RegisterPhysicsTypes(types);
   types.Add<platform::LocalConsentCatalog, platform::LocalConsentForm>();
   sdk::RegisterFoundationTypes(types);
+  types.Add<sdk::SkorrinConfig>();
   sdk::RegisterPrivacyTypes(types);
   platform::RegisterLocalMaxTypes(types);
   sdk::RegisterAdsTypes(types);
@@ -89,6 +91,7 @@ std::vector<std::function<void()>> Backends(const Options& options) {
 
 std::vector<LoadHook> LoadHooks(const Options& options) {
   std::vector<LoadHook> hooks = {
+      {LoadStage::Earliest, sdk::Skorrin::PreInitialize},
       {LoadStage::Earliest,
        [wanted = options.console] {
          if (wanted) DebugConsole::Initialize();
@@ -98,6 +101,7 @@ std::vector<LoadHook> LoadHooks(const Options& options) {
   sdk::AddPrivacyHooks(hooks);
   sdk::AddPlayerServicesHooks(hooks);
   sdk::AddAdsHooks(hooks);
+  hooks.push_back({LoadStage::AfterFirstScene, sdk::Skorrin::Inject});
   return hooks;
 }
 

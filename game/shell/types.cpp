@@ -1,5 +1,7 @@
 #include "game/shell/types.h"
 
+#include "game/shell/ads/ads_logger.h"
+#include "game/shell/ads/ads_manager.h"
 #include "game/shell/analytics/analytics_manager.h"
 #include "game/shell/boot/fb_manager.h"
 #include "game/shell/boot/game_data_manager.h"
@@ -15,7 +17,7 @@ namespace morvane::game {
 void RegisterShellTypes(TypeRegistry& types) {
   types.Add<MorvaneRoot, GameDataManager, SceneHandler, SimulatedLoadingBar>();
   types.Add<FBManager, InitializeManager, InitSceneListener>();
-  types.Add<ActiveAdjustEventsList, AnalyticsManager>();
+  types.Add<ActiveAdjustEventsList, AdsLogger, AdsManager, AnalyticsManager>();
   types.Add<ScreenTouchEffect>();
 }
 

@@ -7,6 +7,7 @@
 #include "game/level_play/sound/sound_manager.h"
 #include "game/level_play/state/inventory_items.h"
 #include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/ads/ads_manager.h"
 #include "game/shell/analytics/analytics_manager.h"
 #include "game/shell/boot/game_data_manager.h"
 #include "game/shell/boot/scene_handler.h"
@@ -33,7 +34,7 @@ Routine InGameUIManager::AnimateLevelCompletedText() {
   tween::Kill(levelCompletedText->Self());
   co_await tween::Scale(levelCompletedText->Self(), 1, 0.5f).Eased(Ease::OutBack);
   if (entries.showNextButton) co_await Seconds(0.5f);
-  SetNextAndReplayButton(true);
+  AdsManager::Instance()->CheckToDisplayInters();
 }
 
 void InGameUIManager::ShowCompleteEffects(bool shown) {

@@ -5,8 +5,10 @@
 #include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/sound/sound_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/ads/ads_manager.h"
 #include "game/shell/analytics/analytics_manager.h"
 #include "game/shell/boot/morvane_root.h"
+#include "sdk/ads/kestrane.h"
 
 // The HUD's hint button, and the help that the first two levels give.
 
@@ -18,6 +20,22 @@ constexpr int kFirstLevel = 0;
 constexpr int kSecondLevel = 1;
 
 constexpr float kPulseStopDelay = 0.1f;
+
+// The hint comes when the video has been watched.
+void OfferVideoForHint() {
+  const AnalyticsManager& analytics = *AnalyticsManager::Instance();
+  analytics.SendAdjustAdsEvents(AdTypeForEvent::RewardedHint, AdEventTypeForEvents::Request);
+  sdk::RewardedVideoAd& video = sdk::Kestrane::RewardedVideo();
+  if (video.IsLoaded()) {
+    analytics.SendAdjustAdsEvents(AdTypeForEvent::RewardedHint, AdEventTypeForEvents::Show);
+    Log::Info("Displaying Rewarded Ads");
+    AdsManager::Instance()->ShowRewardedVideo(RewardedAdType::Hint);
+    return;
+  }
+  Log::Info("There is no rewarded Ad to show. Loading...");
+  Log::Info("KESTRANE LOG IS HINT REWARDED LOADING : {}", video.IsLoading() ? "True" : "False");
+  video.Load();
+}
 
 }  // namespace
 
@@ -50,6 +68,8 @@ void InGameUIManager::WatchAdForTipsButtonPressed() {
       TipsButtonPressed();
     } else if (hasHint) {
       SpendHint();
+    } else {
+      OfferVideoForHint();
     }
   } catch (const std::exception& error) {
     Log::Error("ERROR on WatchAdForTipsButtonPressed : {}", error.what());

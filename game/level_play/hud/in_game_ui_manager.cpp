@@ -9,6 +9,8 @@
 #include "game/level_play/state/event_manager.h"
 #include "game/level_play/state/inventory_items.h"
 #include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/ads/ads_manager.h"
+#include "game/shell/analytics/analytics_manager.h"
 #include "game/shell/boot/game_data_manager.h"
 #include "sdk/foundation/localization/globarin.h"
 #include "sdk/player_services/cross_promotion/cross_promo_card.h"
@@ -71,12 +73,14 @@ void InGameUIManager::OnEnable() {
   LevelManager::OnLevelInited.Add(this, &InGameUIManager::OnLevelStarted);
   PlayerPrefsManager::OnPlayerHintCountChanged.Add(this, &InGameUIManager::HintButtonInit);
   sdk::Globarin::OnLanguageChange.Add(this, [this](const std::string&) { SetLevelText(); });
+  AdsManager::onRewardedWatched.Add(this, &InGameUIManager::RewardedAdWatched);
   onAwake.Raise();
 }
 
 void InGameUIManager::OnDisable() {
   EventManager::OnLevelCompleted.RemoveAll(this);
   LevelManager::OnLevelInited.RemoveAll(this);
+  AdsManager::onRewardedWatched.RemoveAll(this);
   PlayerPrefsManager::OnPlayerHintCountChanged.RemoveAll(this);
   sdk::Globarin::OnLanguageChange.RemoveAll(this);
 }
@@ -109,6 +113,25 @@ void InGameUIManager::OnLevelStarted(const std::string& /*levelName*/) {
 void InGameUIManager::OnLevelCompleted() {
   DisableHandForLevel2();
   StartRoutine(TipButtonScaleAnimation(0.5f, false));
+}
+
+void InGameUIManager::RewardedAdWatched(RewardedAdType type) {
+  const auto reportWatched = [](AdTypeForEvent adType) {
+    AnalyticsManager::Instance()->SendAdjustAdsEvents(adType, AdEventTypeForEvents::Complete);
+  };
+  if (type == RewardedAdType::Replay) {
+    reportWatched(AdTypeForEvent::RewardedReplay);
+    ReplayLevel();
+  } else if (type == RewardedAdType::SpecialLevel) {
+    reportWatched(AdTypeForEvent::RewardedSpecial);
+    Log::Info("??????SpecialLevelRewardedWatched");
+    ShowSpecialLevel();
+  } else if (type == RewardedAdType::Hint) {
+    reportWatched(AdTypeForEvent::RewardedHint);
+    TipsButtonPressed();
+    if (OwnsDailyHintsItem())
+      PlayerPrefsManager::SetPlayerHintCount(PlayerPrefsManager::PlayerHintCount() + 1);
+  }
 }
 
 void InGameUIManager::ShowLevelTitle() {

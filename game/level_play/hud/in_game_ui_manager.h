@@ -20,6 +20,8 @@ class PlaudexConfig;
 
 namespace morvane::game {
 
+enum class RewardedAdType;
+
 // The game scene's interface. Its hint button, its end page and its special-level pop-up are each implemented
 // in a file of their own.
 class InGameUIManager final : public SceneSingleton<InGameUIManager> {
@@ -81,6 +83,7 @@ class InGameUIManager final : public SceneSingleton<InGameUIManager> {
 
   void OnLevelStarted(const std::string& levelName);
   void OnLevelCompleted();
+  void RewardedAdWatched(RewardedAdType type);
   void SetLevelText();
 
   void SpendHint();

@@ -4,13 +4,22 @@
 #include "game/level_play/sound/sound_manager.h"
 #include "game/level_play/state/inventory_items.h"
 #include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/ads/ads_manager.h"
 #include "game/shell/analytics/analytics_manager.h"
 #include "game/shell/boot/game_data_manager.h"
+#include "sdk/ads/kestrane.h"
 #include "sdk/foundation/localization/globarin.h"
 
 // The HUD's offer of a special level. Content opens it; its two buttons close it.
 
 namespace morvane::game {
+namespace {
+
+bool CostsAVideo() {
+  return !OwnsDailyHintsItem() && GameDataManager::Entries().giveSpecialLevelsWithRewardedAdAndroid;
+}
+
+}  // namespace
 
 void InGameUIManager::SetSpecialLevelText() {
   PlayerPrefsManager::SetIsSpecialLevelPopUpActive(true);
@@ -24,8 +33,7 @@ void InGameUIManager::SetSpecialLevelText() {
 }
 
 void InGameUIManager::SetSpecialLevelPlayButtonRewardedState() {
-  specialLevelRewAdImageOnPlayButton->SetActive(
-      !OwnsDailyHintsItem() && GameDataManager::Entries().giveSpecialLevelsWithRewardedAdAndroid);
+  specialLevelRewAdImageOnPlayButton->SetActive(CostsAVideo());
 }
 
 void InGameUIManager::SetPressedButtonNameOnSpecialLevelPopUp(std::string name) {
@@ -36,7 +44,11 @@ void InGameUIManager::SpecialPopUpPlayButtonPressed() {
   SoundManager::Instance()->PlaySound(MenuSoundTypes::ButtonClick);
   PlayerPrefsManager::SetIsLastSpecialLevelPlayedAndPassed(false);
   AnalyticsManager::Instance()->SendFirebaseCustomEvents("SpecialLevelPlayButtonPressed");
-  ShowSpecialLevel();
+  if (CostsAVideo() && sdk::Kestrane::RewardedVideo().IsLoaded()) {
+    AdsManager::Instance()->ShowRewardedVideo(RewardedAdType::SpecialLevel);
+  } else {
+    ShowSpecialLevel();
+  }
 }
 
 void InGameUIManager::SpecialPopUpNoThanksButtonPressed() {

@@ -4,8 +4,18 @@
 
 #include "engine/core/time.h"
 #include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/ads/ads_manager.h"
+#include "game/shell/boot/game_data_manager.h"
 #include "game/shell/boot/simulated_loading_bar.h"
+#include "sdk/ads/kestrane.h"
 #include "sdk/foundation/localization/globarin.h"
+#include "sdk/foundation/startup_timing/skorrin.h"
+#include "sdk/player_services/cross_promotion/plaudex.h"
+#include "sdk/player_services/haptics/vibrator.h"
+#include "sdk/player_services/inventory/knapsor.h"
+#include "sdk/player_services/notifications/wendrel.h"
+#include "sdk/player_services/rating/juralis.h"
+#include "sdk/player_services/update_gate/mandorin.h"
 #include "sdk/privacy_analytics_config/analytics/sorvex.h"
 #include "sdk/privacy_analytics_config/consent/data_usage_consent_manager.h"
 #include "sdk/privacy_analytics_config/privacy_popup/privacy_policy.h"
@@ -20,6 +30,8 @@ constexpr float kSplashSeconds = 2;
 constexpr std::array kAwaitedModules = {
     &sdk::DataUsageConsentManager::WhenReady,
     &sdk::Nimbrel::WhenReady,
+    &sdk::Wendrel::WhenReady,
+    &sdk::Kestrane::WhenReady,
 };
 
 // Starts each module when the one before it has answered, whatever the answer, and then calls back.
@@ -36,7 +48,13 @@ void InitializeInTurn(const Callback<>& then) {
 }
 
 void InitializeRemainingModules() {
+  sdk::Knapsor::Initialize();
+  sdk::Juralis::Initialize();
+  sdk::Wendrel::Initialize();
+  sdk::Plaudex::Initialize();
   sdk::Sorvex::Initialize();
+  sdk::Kestrane::Initialize();
+  sdk::Vibrator::Initialize();
 }
 
 }  // namespace
@@ -73,10 +91,11 @@ void InitializeManager::Init() {
 }
 
 void InitializeManager::InitializeDEDOR() {
-  InitializeInTurn<sdk::PrivacyPolicy, sdk::DataUsageConsentManager>([entries = nimbrelRemoteDatas] {
-    sdk::Nimbrel::RegisterConfig(entries);
-    InitializeInTurn<sdk::Nimbrel>(&InitializeRemainingModules);
-  });
+  InitializeInTurn<sdk::Skorrin, sdk::PrivacyPolicy, sdk::DataUsageConsentManager>(
+      [entries = nimbrelRemoteDatas] {
+        sdk::Nimbrel::RegisterConfig(entries);
+        InitializeInTurn<sdk::Nimbrel, sdk::Mandorin>(&InitializeRemainingModules);
+      });
 }
 
 // A module that has answered already comes straight back here, so the phase moves on first.
@@ -101,13 +120,16 @@ void InitializeManager::FirstTimeExecutions() {
 }
 
 Routine InitializeManager::InitilazitionCompleted() {
+  if (GameDataManager::Entries().showAppOpenAd) {
+    co_await AdsManager::Instance()->WaitRoutineForAppOpen();
+    AdsManager::Instance()->UnRegisterFromAppopen();
+  }
   CheckSpecialLevelPopUp();
   isInitialized = true;
   OnInitializationCompleted.Raise();
 
   const int sessions = PlayerPrefsManager::SessionCount();
   if (sessions < std::numeric_limits<int>::max()) PlayerPrefsManager::SetSessionCount(sessions + 1);
-  co_return;
 }
 
 void InitializeManager::CheckSpecialLevelPopUp() {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/analytics/event_names.h"
 #include "tests/game/support/game_test.h"
 
 namespace morvane::game {
@@ -27,12 +28,14 @@ eventsList: [level2_start, level2_hint, level3_hint, level3_complete, level5_sta
   }
 
   std::vector<std::string> SentToAdjust() const {
-    std::vector<std::string> tokens;
-    for (const std::string& line : Journal("adjust", "track_event")) {
-      const size_t start = line.find("\"level");
-      if (start != line.npos) tokens.push_back(line.substr(start + 1, line.find('"', start + 1) - start - 1));
+    std::vector<std::string> names;
+    for (int level = 1; level <= 6; ++level) {
+      for (const std::string& name :
+           {EventNames::LevelStart(level), EventNames::LevelHint(level), EventNames::LevelComplete(level)}) {
+        names.insert(names.end(), Journal("adjust", name).size(), name);
+      }
     }
-    return tokens;
+    return names;
   }
 };
 
