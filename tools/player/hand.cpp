@@ -45,8 +45,9 @@ void Hand::Stroke(const std::vector<Vec2>& points, double secondsPerLeg) {
 
 bool Hand::TryPress(std::string_view control) {
   const Ref<Control> found = FindPressable(control);
-  if (found) Tap(*found->PressPoint());
-  return static_cast<bool>(found);
+  if (!found) return false;
+  Tap(*found->PressPoint());
+  return true;
 }
 
 void Hand::Down(Vec2 position) {

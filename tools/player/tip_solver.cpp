@@ -133,6 +133,7 @@ void TipSolver::FailStuck() {
     throw PlayFailure("Input was locked, and neither reopened nor followed by a final blow. Moves: {}",
                       run.History());
   }
+  if (step.ignoredBecause) FailAt(step, "was played, but " + *step.ignoredBecause);
   const std::string obstacle = ObstacleTo(step.tip).value_or("");
   if (step.tries == 0)
     FailAt(step, fmt::format("could not be played within {} s: {}", kLongestWait, obstacle));

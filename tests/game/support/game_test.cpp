@@ -6,10 +6,12 @@
 #include "platform/remote_values/remote_config_file.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
+#include "platform/time_server/local_time_server.h"
 
 namespace morvane::game {
 
 GameTest::GameTest() : AppTest(app::MakeSetup({})) {
+  io.network->udpServer = platform::AnswerAsTimeServer;
   app.setup.backends.insert(app.setup.backends.begin(), io.Installer());
 }
 
