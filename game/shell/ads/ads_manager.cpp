@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/time.h"
 #include "game/level_play/hud/in_game_ui_manager.h"
 #include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/state/event_manager.h"
@@ -22,6 +23,7 @@ using sdk::Kestrane;
 constexpr float kPauseAfterRatedLevel = 0.2f;
 constexpr float kAppOpenPoll = 0.1f;
 constexpr float kAppOpenHoldAfterRating = 50;
+constexpr float kLongestAdOpening = 0.5f;
 constexpr float kDelayAfterFocus = 0.2f;
 
 // Long enough for the loss of focus that an ad causes to come first.
@@ -34,6 +36,15 @@ std::array<sdk::IAdFullScreen*, 3> FullScreenAds() {
 // Counted from 1.
 int LevelToBeRated() {
   return GameDataManager::Entries().gameConfig.showRatePopupAfterLevel;
+}
+
+// An ad counts as showing only once its service has said so, a few frames after it was asked for.
+Routine ShowInterstitial() {
+  sdk::InterstitialAd& ad = Kestrane::Interstitial();
+  const bool isDue = ad.Enabled() && !ad.IsCapped();
+  ad.Show();
+  const double deadline = Time::Real() + kLongestAdOpening;
+  while (isDue && !ad.IsShowing() && Time::Real() < deadline) co_await NextFrame();
 }
 
 }  // namespace
@@ -98,7 +109,7 @@ Routine AdsManager::DisplayingInters() {
     analytics->SendAdjustAdsEvents(AdTypeForEvent::Inter, AdEventTypeForEvents::Request);
     if (Kestrane::Interstitial().IsLoaded()) {
       analytics->SendAdjustAdsEvents(AdTypeForEvent::Inter, AdEventTypeForEvents::Complete);
-      Kestrane::Interstitial().Show();
+      co_await ShowInterstitial();
     }
   }
   while (Kestrane::Interstitial().IsShowing()) co_await NextFrame();

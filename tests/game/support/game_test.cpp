@@ -2,10 +2,10 @@
 
 #include "app/setup.h"
 #include "engine/core/text.h"
-#include "platform/journal/journal_entry.h"
-#include "platform/remote_values/remote_config_file.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
+#include "platform/journal/journal_entry.h"
+#include "platform/remote_values/remote_config_file.h"
 #include "platform/time_server/local_time_server.h"
 
 namespace morvane::game {
@@ -36,7 +36,8 @@ void GameTest::ResumeAt(int position) {
 
 void GameTest::ExpectOfflineErrors() {
   EXPECT_GT(app.Logged().Take("App is offline"), 0);
-  for (const char* error : {"NoInternet", "No internet", "Initialization failed", "TCString is null or empty"}) {
+  for (const char* error :
+       {"NoInternet", "No internet", "Initialization failed", "TCString is null or empty"}) {
     app.Logged().Take(error);
   }
 }

@@ -76,7 +76,8 @@ children:
 
 TEST_F(PlaytestTest, SaysWhatIsWrongWithALevel) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"children: {Hammer: {at: [0, 4.9], scale: 0.3}}", "Hammer cannot be touched: at (0.00, 4.90) it is under the HUD"},
+      {"children: {Hammer: {at: [0, 4.9], scale: 0.3}}",
+       "Hammer cannot be touched: at (0.00, 4.90) it is under the HUD"},
       {"children: {Hammer: {at: [5, 0]}}", "is off the screen"},
       {"children: {Lid: {at: [1.4, 0, -1], layer: Interactable, BoxCollider: {size: [2, 2]}}}",
        "is behind the collider of LevelInitializer/Levels/changed/Lid"},
@@ -85,7 +86,8 @@ TEST_F(PlaytestTest, SaysWhatIsWrongWithALevel) {
       {"children: {Hammer: {InteractiveObject: {isCorrectPiece: false}}}", "no final blow followed"},
       {"children: {Hammer: {SingleAnimAction: {animName: pirouette}}}", "The log says, after \"drag Hammer"},
       {"children: {Hammer: {Sprite: {imag: props/hammer}}}", "levels/changed.yaml:2"},
-      {"children: {Pit: {at: [-0.9, -3], BoxCollider: {size: [2, 2]}, InteractiveTrap: {isTrapActivated: true}}}",
+      {"children: {Pit: {at: [-0.9, -3], BoxCollider: {size: [2, 2]}, InteractiveTrap: {isTrapActivated: "
+       "true}}}",
        "won before the first touch"},
   };
   for (const auto& [changes, message] : cases) {
@@ -97,7 +99,8 @@ TEST_F(PlaytestTest, SaysWhatIsWrongWithALevel) {
 
 TEST_F(PlaytestTest, CheckFindsWhatOnlyTheWholeContentShows) {
   WriteLevel("LevelController: {levelTipInfos: [], targetSouls: []}");
-  content.Write("Config/NimbrelRemoteEntries.yaml", "asset: NimbrelRemoteEntries\norderedLevels: [3,\n  4321]");
+  content.Write("Config/NimbrelRemoteEntries.yaml",
+                "asset: NimbrelRemoteEntries\norderedLevels: [3,\n  4321]");
   content.Write("art/unused.svg", "<svg viewBox=\"0 0 9 9\" width=\"9\" height=\"9\">\n<text/></svg>");
   content.Write("Languages/de.txt", "");
 
@@ -105,10 +108,10 @@ TEST_F(PlaytestTest, CheckFindsWhatOnlyTheWholeContentShows) {
   for (const CheckedDocument& document : CheckGame(setup)) {
     for (const Problem& problem : document.problems) problems.push_back(problem.ToString());
   }
-  for (const char* expected : {"levels/changed.yaml:2: LevelController.targetSouls",
-                               "levels/changed.yaml:2: LevelController.levelTipInfos",
-                               "NimbrelRemoteEntries.yaml:3: orderedLevels: there is no level 4321",
-                               "art/unused.svg:2"}) {
+  for (const char* expected :
+       {"levels/changed.yaml:2: LevelController.targetSouls",
+        "levels/changed.yaml:2: LevelController.levelTipInfos",
+        "NimbrelRemoteEntries.yaml:3: orderedLevels: there is no level 4321", "art/unused.svg:2"}) {
     EXPECT_THAT(problems, Contains(HasSubstr(expected)));
   }
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("de"), HasSubstr("Tagline"))));

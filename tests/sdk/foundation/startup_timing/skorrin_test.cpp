@@ -18,7 +18,8 @@ class SkorrinTest : public game::GameTest {
  protected:
   std::vector<std::string> EventsOf(const std::string& package) const {
     std::vector<std::string> events = Journal("firebase", "DEDOR_PackageInitialization");
-    std::erase_if(events, [&](const std::string& line) { return line.find('"' + package + '"') == line.npos; });
+    std::erase_if(events,
+                  [&](const std::string& line) { return line.find('"' + package + '"') == line.npos; });
     return events;
   }
 };
@@ -29,7 +30,8 @@ TEST_F(SkorrinTest, ReportsTheFirstChangeOfSceneAndEachPackage) {
   player.Wait(2);
 
   EXPECT_THAT(Journal("firebase", "DEDOR_Startup"), ElementsAre(HasSubstr(R"("StartupDuration":)")));
-  const auto succeeded = AllOf(HasSubstr(R"("PackageInitResult":"Initialized")"), Not(HasSubstr("FailureReason")));
+  const auto succeeded =
+      AllOf(HasSubstr(R"("PackageInitResult":"Initialized")"), Not(HasSubstr("FailureReason")));
   const auto asked = HasSubstr("UserResponseDuration");
   EXPECT_THAT(EventsOf("DataUsageConsentManager"), ElementsAre(AllOf(succeeded, asked)));
   EXPECT_THAT(EventsOf("ApplovinMediationService"), ElementsAre(AllOf(succeeded, Not(asked))));
