@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/core/names.h"
 #include "sdk/ads/contract/ad_relay.h"
 #include "sdk/ads_applovin/shared/load_block.h"
 
 namespace morvane::sdk::applovin {
 
-// What a business ad logs.
+// What a business ad logs. The lines of the three requests are given the name of the kind of unit behind it.
 struct BusinessTexts {
   LogLine selectMulti;
   LogLine selectDefault;
@@ -38,6 +39,7 @@ class BusinessFullScreenAd : public FullScreenRelay, public LoadBlock {
       texts.selectDefault();
       current = std::make_unique<Unit>(settings.adUnitId);
     }
+    unitName = TypeName<Unit>();
     RegisterEvents(*current);
   }
 
@@ -48,6 +50,7 @@ class BusinessFullScreenAd : public FullScreenRelay, public LoadBlock {
 
   BusinessTexts texts;
   std::unique_ptr<IAdFullScreen> current;
+  std::string unitName;
 };
 
 }  // namespace morvane::sdk::applovin

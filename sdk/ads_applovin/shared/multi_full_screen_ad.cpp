@@ -14,7 +14,7 @@ MultiFullScreenAd::MultiFullScreenAd(const MultiTraits& traits, Units units)
       selectedAd(adList.empty() ? nullptr : adList.front().get()) {}
 
 void MultiFullScreenAd::Initialize() {
-  if (std::exchange(initialized, true)) return Debug("Attempt to initialize already initialized ad instance");
+  if (std::exchange(initialized, true)) return traits.alreadyInitialized();
   traits.initialize();
   for (const auto& unit : adList) {
     unit->Initialize();
@@ -54,12 +54,12 @@ bool MultiFullScreenAd::Any(bool (IAd::*flag)() const) const {
 }
 
 void MultiFullScreenAd::FirstAdTimeout() {
-  Debug("First {} timeout. Continue...", traits.noun);
+  traits.firstAdTimeout();
   ContinueAfterFirstAd();
 }
 
 void MultiFullScreenAd::ContinueAfterFirstAd() {
-  Debug("Continue after first ad...");
+  traits.continueAfterFirstAd();
   FullScreenUnit& firstAd = *adList.front();
   firstAd.Loaded.Remove(this, &MultiFullScreenAd::ContinueAfterFirstAd);
   firstAd.FailedToLoad.Remove(this, &MultiFullScreenAd::ContinueAfterFirstAd);
@@ -82,15 +82,15 @@ void MultiFullScreenAd::SelectAdByRevenue() {
     winner = unit.get();
     bestScore = score;
   }
-  if (!winner) return Debug("Empty selection, skip");
+  if (!winner) return traits.emptySelection();
 
   if (winner->AdUnitId() != lastSwitchedAd) {
     lastSwitchedAd = winner->AdUnitId();
     adSwitchDates[lastSwitchedAd] = Calendar::LocalNow();
-    Debug("{0} switched to at: {1}", lastSwitchedAd, DateTimeText(adSwitchDates[lastSwitchedAd]));
+    traits.switchedAt(lastSwitchedAd, DateTimeText(adSwitchDates[lastSwitchedAd]));
   }
   selectedAd = winner;
-  Debug("Current {} switched to \"{}\"", traits.noun, winner->AdUnitId());
+  traits.switchedTo(winner->AdUnitId());
 }
 
 double MultiFullScreenAd::Score(const FullScreenUnit& unit) const {
@@ -102,18 +102,17 @@ double MultiFullScreenAd::Score(const FullScreenUnit& unit) const {
 
   // The seconds dwarf any revenue, so an overdue unit loses to every other.
   const double score = unit.Revenue() - (overdue ? ToSeconds(elapsed) : 0);
-  Debug("{0} - rev: {1} - time passed: {2} - score: {3}", unit.AdUnitId(), unit.Revenue(),
-        TimeSpanText(elapsed), score);
+  traits.score(unit.AdUnitId(), unit.Revenue(), TimeSpanText(elapsed), score);
   return score;
 }
 
 void MultiFullScreenAd::LogAds() const {
   if (selectedAd) {
-    Debug("Current {} ad unit is {}, ecpm: {}", traits.title, selectedAd->AdUnitId(), selectedAd->Revenue());
+    traits.current(selectedAd->AdUnitId(), selectedAd->Revenue());
   } else {
-    Debug("No current {}!", traits.title);
+    traits.noCurrent();
   }
-  for (const auto& unit : adList) Debug("{} {}, ecpm: {}", traits.title, unit->AdUnitId(), unit->Revenue());
+  for (const auto& unit : adList) traits.unit(unit->AdUnitId(), unit->Revenue());
 }
 
 void MultiFullScreenAd::OnClosed(bool watched) {

@@ -15,14 +15,22 @@ struct MultiTraits {
   bool KestraneConfig::* autoLoadAfterClose = nullptr;
   std::string_view firstAdTimeoutContext;
 
-  // For the log. The lines that name a unit are given its id.
-  std::string_view prefix;
-  std::string_view title;
-  std::string_view noun;
+  // For the log. The lines that name a unit are given its id first.
+  LogLine relayed;  // Given the handler's name.
+  LogLine alreadyInitialized;
   LogLine initialize;
   LogLine loadFirst;
+  LogLine firstAdTimeout;
+  LogLine continueAfterFirstAd;
   LogLine load;
   LogLine show;
+  LogLine current;  // Also its revenue.
+  LogLine noCurrent;
+  LogLine unit;   // Also its revenue.
+  LogLine score;  // Also its revenue, the time since it was switched to, and its score.
+  LogLine emptySelection;
+  LogLine switchedAt;  // Also the time.
+  LogLine switchedTo;
   BlockTexts block;
 };
 
@@ -62,12 +70,7 @@ class MultiFullScreenAd : public FullScreenRelay, public LoadBlock {
   double Score(const FullScreenUnit& unit) const;
   void LogAds() const;
 
-  template <class... Args>
-  void Debug(fmt::format_string<Args...> format, Args&&... args) const {
-    ServiceLog().DebugFormat("{} {}", traits.prefix, fmt::format(format, std::forward<Args>(args)...));
-  }
-
-  void OnRelaying(std::string_view handler) final { Debug("{}", handler); }
+  void OnRelaying(std::string_view handler) final { traits.relayed(handler); }
   void OnClosed(bool watched) final;
 
   MultiTraits traits;
