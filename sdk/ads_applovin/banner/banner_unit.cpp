@@ -42,11 +42,7 @@ constexpr BannerTraits kUnitTraits{
     .creating = {"[UNITBANNERAD] Will create and load banner: {0}", Info},
     .created = {"[UNITBANNERAD] Created banner, loading: {0}", Info},
     .networkName = {"[UNITBANNERAD] showed banner network name : {0}", Info},
-    .layout = {"[UNITBANNERAD] Banner layout: "
-               "  x: {0}"
-               "  y: {1}"
-               "  width: {2}"
-               "  height: {3}"},
+    .layout = "[UNITBANNERAD] Banner layout: ",
     .leastAdMobShare = 0.95f,
 };
 
@@ -61,11 +57,7 @@ constexpr BannerTraits kSingleTraits{
               .expanded = {"OnBannerAdExpanded: {0}"},
               .collapsed = {"OnBannerAdCollapsed: {0}"}},
     .networkName = {"[BANNERAD] showed banner network name : {0}", Info},
-    .layout = {"[BANNERAD] Banner layout: "
-               "  x: {0}"
-               "  y: {1}"
-               "  width: {2}"
-               "  height: {3}"},
+    .layout = "[BANNERAD] Banner layout: ",
     .showDelay = kLayoutTime,
 };
 
@@ -140,7 +132,9 @@ void BannerUnit::RevealView() {
 
 void BannerUnit::LogLayout() {
   const Rect layout = Max().GetBannerLayout(AdUnitId());
-  traits.layout(layout.min.x, layout.min.y, layout.Width(), layout.Height());
+  ServiceLog().Debug(std::string(traits.layout) + fmt::format("  x: {0}", layout.min.x) +
+                     fmt::format("  y: {0}", layout.min.y) + fmt::format("  width: {0}", layout.Width()) +
+                     fmt::format("  height: {0}", layout.Height()));
 }
 
 void BannerUnit::OnLoaded(const std::string& id, const platform::MaxAdInfo& info) {

@@ -9,8 +9,8 @@ struct BannerTraits {
   UnitTexts texts;
   LogLine creating;
   LogLine created;
-  LogLine networkName;  // Given the network's name.
-  LogLine layout;       // Given x, y, width and height.
+  LogLine networkName;      // Given the network's name.
+  std::string_view layout;  // Followed by the view's place and size.
 
   // An AdMob banner is given at least this share of the screen's width.
   float leastAdMobShare = 0;

@@ -30,14 +30,17 @@ constexpr BusinessTexts kBusinessTexts{
 };
 
 constexpr MultiTraits kMultiTraits{
-    .settings = &Config::Interstitial,
+    .useFirstAdTimeout = &Config::UseFirstInterstitialTimeout,
+    .firstAdTimeout = &Config::FirstInterstitialTimeout,
+    .forceSwitchEnabled = &Config::InterstitialForceSwitchEnabled,
+    .forceSwitchInterval = &Config::InterstitialForceSwitchInterval,
     .autoLoadAfterClose = &KestraneConfig::autoLoadInterstitialAfterClose,
     .firstAdTimeoutContext = "FirstInterstitialTimeoutContext",
     .relayed = {"[MULTIINTERAD] {0}"},
     .alreadyInitialized = {"[MULTIINTERAD] Attempt to initialize already initialized ad instance"},
     .initialize = {"[MULTIINTERAD] Initialize interstitials"},
     .loadFirst = {"[MULTIINTERAD] Load request to {0} as first ad!"},
-    .firstAdTimeout = {"[MULTIINTERAD] First interstitial timeout. Continue..."},
+    .firstAdTimedOut = {"[MULTIINTERAD] First interstitial timeout. Continue..."},
     .continueAfterFirstAd = {"[MULTIINTERAD] Continue after first ad..."},
     .load = {"[MULTIINTERAD] Load request made to {0}"},
     .show = {"[MULTIINTERAD] Show request made to {0}"},
@@ -57,7 +60,7 @@ constexpr MultiTraits kMultiTraits{
 constexpr UnitTexts kUnitTexts{
     .attemptToInitialize = {"[UNITINTERSTITIALAD] Attempt to initialize ad: {0}", Info},
     .initializing = {"[UNITINTERSTITIALAD] Initializing ad: {0}", Info},
-    .loadSkipped = {"[UNITINTERAD] IsLoading: {1}, IsLoaded: {2} {0}"},
+    .loadSkipped = {"[UNITINTERAD] IsLoading: {0}, IsLoaded: {1} {2}"},
     .invalidId = {"[UNITINTERAD] Interstitial ID is invalid", Error},
     .startingLoad = {"[UNITINTERAD] Starting load for {0}"},
     .show = {"[UNITINTERAD] Request interstitial show: {0}"},
@@ -95,7 +98,9 @@ constexpr UnitTexts kSingleTexts{
 }  // namespace
 
 BusinessInterstitialAd::BusinessInterstitialAd() : BusinessFullScreenAd(kBusinessTexts) {
-  Select<MultiInterstitialAd, UnitInterstitialAd>(Settings().Interstitial());
+  Select<MultiInterstitialAd, UnitInterstitialAd>(Settings().UseInterstitialRevenueOptimization(),
+                                                  Settings().InterstitialAdUnitIds(),
+                                                  Settings().InterstitialID());
 }
 
 MultiInterstitialAd::MultiInterstitialAd(const std::vector<std::string>& adUnitIds)

@@ -26,13 +26,16 @@ constexpr BusinessTexts kBusinessTexts{
 };
 
 constexpr MultiTraits kMultiTraits{
-    .settings = &Config::RewardedVideo,
+    .useFirstAdTimeout = &Config::UseFirstRewardedVideoTimeout,
+    .firstAdTimeout = &Config::FirstRewardedVideoTimeout,
+    .forceSwitchEnabled = &Config::RewardedVideoForceSwitchEnabled,
+    .forceSwitchInterval = &Config::RewardedVideoForceSwitchInterval,
     .autoLoadAfterClose = &KestraneConfig::autoLoadRewardedVideoAfterClose,
     .firstAdTimeoutContext = "FirstRewardedVideoTimeoutContext",
     .relayed = {"[MULTIREWARDEDAD] {0}"},
     .alreadyInitialized = {"[MULTIREWARDEDAD] Attempt to initialize already initialized ad instance"},
     .initialize = {"[MULTIREWARDEDAD] Initialize rewarded ads"},
-    .firstAdTimeout = {"[MULTIREWARDEDAD] First rewarded video timeout. Continue..."},
+    .firstAdTimedOut = {"[MULTIREWARDEDAD] First rewarded video timeout. Continue..."},
     .continueAfterFirstAd = {"[MULTIREWARDEDAD] Continue after first ad..."},
     .current = {"[MULTIREWARDEDAD] Current Rewarded Video ad unit is {0}, ecpm: {1}"},
     .noCurrent = {"[MULTIREWARDEDAD] No current Rewarded Video!"},
@@ -65,7 +68,9 @@ constexpr UnitTexts kSingleTexts =
 }  // namespace
 
 BusinessRewardedVideoAd::BusinessRewardedVideoAd() : BusinessFullScreenAd(kBusinessTexts) {
-  Select<MultiRewardedVideoAd, UnitRewardedVideoAd>(Settings().RewardedVideo());
+  Select<MultiRewardedVideoAd, UnitRewardedVideoAd>(Settings().UseRewardedVideoRevenueOptimization(),
+                                                    Settings().RewardedVideoAdUnitIds(),
+                                                    Settings().RewardedVideoID());
 }
 
 MultiRewardedVideoAd::MultiRewardedVideoAd(const std::vector<std::string>& adUnitIds)

@@ -44,7 +44,7 @@ void AdUnit<Format>::Initialize() {
 template <class Format>
 bool AdUnit<Format>::BeginLoad() {
   if (isLoading || this->IsLoaded()) {
-    texts.loadSkipped(AdUnitId(), TrueOrFalse(isLoading), TrueOrFalse(this->IsLoaded()));
+    texts.loadSkipped(TrueOrFalse(isLoading), TrueOrFalse(this->IsLoaded()), AdUnitId());
     return false;
   }
   if (!Enabled()) {

@@ -11,7 +11,7 @@ namespace morvane::sdk::applovin {
 struct UnitTexts {
   LogLine attemptToInitialize;
   LogLine initializing;
-  LogLine loadSkipped;  // Also whether it is loading, and whether it is loaded.
+  LogLine loadSkipped;  // Given whether it is loading and whether it is loaded, and then the id.
   LogLine invalidId;
   LogLine startingLoad;
   LogLine show;

@@ -31,13 +31,14 @@ class BusinessFullScreenAd : public FullScreenRelay, public LoadBlock {
 
   // For the derived constructor.
   template <class Multi, class Unit>
-  void Select(const RankedUnitSettings& settings) {
-    if (settings.UseRevenueOptimization()) {
+  void Select(bool useRevenueOptimization, const std::vector<std::string>& adUnitIds,
+              const std::string& defaultId) {
+    if (useRevenueOptimization) {
       texts.selectMulti();
-      current = std::make_unique<Multi>(settings.AdUnitIds());
+      current = std::make_unique<Multi>(adUnitIds);
     } else {
       texts.selectDefault();
-      current = std::make_unique<Unit>(settings.adUnitId);
+      current = std::make_unique<Unit>(defaultId);
     }
     unitName = TypeName<Unit>();
     RegisterEvents(*current);

@@ -28,8 +28,8 @@ void MultiFullScreenAd::Initialize() {
   traits.loadFirst(firstAd.AdUnitId());
   firstAd.Load();
 
-  if (!Ranking().UseFirstAdTimeout()) return;
-  TimeoutManager::CreateContext(traits.firstAdTimeoutContext, Ranking().firstAdTimeout);
+  if (!Setting(traits.useFirstAdTimeout)) return;
+  TimeoutManager::CreateContext(traits.firstAdTimeoutContext, Setting(traits.firstAdTimeout));
   TimeoutManager::StartListeningForTimeout(traits.firstAdTimeoutContext,
                                            {this, &MultiFullScreenAd::FirstAdTimeout});
 }
@@ -54,7 +54,7 @@ bool MultiFullScreenAd::Any(bool (IAd::*flag)() const) const {
 }
 
 void MultiFullScreenAd::FirstAdTimeout() {
-  traits.firstAdTimeout();
+  traits.firstAdTimedOut();
   ContinueAfterFirstAd();
 }
 
@@ -97,8 +97,8 @@ double MultiFullScreenAd::Score(const FullScreenUnit& unit) const {
   const auto switched = adSwitchDates.find(unit.AdUnitId());
   const TimeSpan elapsed =
       switched == adSwitchDates.end() ? TimeSpan() : Calendar::LocalNow() - switched->second;
-  const bool overdue = Ranking().ForceSwitchEnabled() && unit.AdUnitId() == lastSwitchedAd &&
-                       ToSeconds(elapsed) >= Ranking().forceSwitchInterval;
+  const bool overdue = Setting(traits.forceSwitchEnabled) && unit.AdUnitId() == lastSwitchedAd &&
+                       ToSeconds(elapsed) >= Setting(traits.forceSwitchInterval);
 
   // The seconds dwarf any revenue, so an overdue unit loses to every other.
   const double score = unit.Revenue() - (overdue ? ToSeconds(elapsed) : 0);

@@ -11,7 +11,11 @@ namespace morvane::sdk::applovin {
 
 // What tells the interstitial's ranking from the rewarded video's.
 struct MultiTraits {
-  const RankedUnitSettings& (ApplovinMediationServiceConfig::*settings)() const = nullptr;
+  // How long the first unit loads alone, and how long one unit may keep winning; each in seconds.
+  bool (ApplovinMediationServiceConfig::*useFirstAdTimeout)() const = nullptr;
+  float (ApplovinMediationServiceConfig::*firstAdTimeout)() const = nullptr;
+  bool (ApplovinMediationServiceConfig::*forceSwitchEnabled)() const = nullptr;
+  float (ApplovinMediationServiceConfig::*forceSwitchInterval)() const = nullptr;
   bool KestraneConfig::* autoLoadAfterClose = nullptr;
   std::string_view firstAdTimeoutContext;
 
@@ -20,7 +24,7 @@ struct MultiTraits {
   LogLine alreadyInitialized;
   LogLine initialize;
   LogLine loadFirst;
-  LogLine firstAdTimeout;
+  LogLine firstAdTimedOut;
   LogLine continueAfterFirstAd;
   LogLine load;
   LogLine show;
@@ -62,7 +66,10 @@ class MultiFullScreenAd : public FullScreenRelay, public LoadBlock {
  private:
   IAdFullScreen* Current() const final { return selectedAd; }
   bool Any(bool (IAd::*flag)() const) const;
-  const RankedUnitSettings& Ranking() const { return (Settings().*traits.settings)(); }
+  template <class T>
+  T Setting(T (ApplovinMediationServiceConfig::*setting)() const) const {
+    return (Settings().*setting)();
+  }
 
   void FirstAdTimeout();
   void ContinueAfterFirstAd();
