@@ -53,7 +53,9 @@ void ViewUnit::StopListening() {
 void ViewUnit::OnLoaded(const std::string& id, const platform::MaxAdInfo& info) {
   isLoaded = true;
   AdUnit::OnLoaded(id, info);
-  data->startLoadingTime = DateTimeUtility::UtcNow();  // Of the view's next ad.
+  // The view's next ad is timed from now. Its record is a copy: the one just handed out stays as it was.
+  data = std::make_shared<AdDTO>(*data);
+  data->startLoadingTime = DateTimeUtility::UtcNow();
 }
 
 void ViewUnit::OnLoadFailed(const std::string& id, const platform::MaxError& error) {

@@ -199,6 +199,7 @@ TEST_F(AdsModule, ThePanelShowsTheRecordsAndPassesItsTag) {
   EXPECT_TRUE(std::get<ConsoleValue<bool>>(row("ApplovinMediationService")).get());
   EXPECT_EQ(text("AppOpenEcpmEventThresholds").get(), "100,500,1000");
   EXPECT_EQ(text("BannerCumulativeRevenueEventThresholds").get(), "50,100,200,300,500");
+  EXPECT_GT(std::stod(text("BannerLoadingDuration").get()), 0);  // Though the view goes on to its next ad.
   EXPECT_FALSE(
       std::get<ConsoleValue<bool>>(row("IsCapped")).get());  // The app-open ad's rows have no prefix.
   EXPECT_EQ(text("InterstitialEcpm").get(), "");
