@@ -13,8 +13,8 @@ namespace morvane::sdk {
 struct RefusalTexts {
   std::string_view disabled;
   std::string_view alreadyLoaded;
-  std::string_view alreadyShowing;
-  std::string_view alreadyHidden;  // Only a view can be hidden or destroyed.
+  std::string_view alreadyShowing;  // The rewarded video asks the service whatever it is doing.
+  std::string_view alreadyHidden;   // Only a view can be hidden or destroyed.
   std::string_view alreadyDestroyed;
 };
 
