@@ -13,7 +13,7 @@ using AdsModule = AdsTest;
 TEST_F(AdsModule, BacksOffWithOneRetryHoweverManyUnitsFail) {
   LaunchUpToAds();
   for (const char* unit : {kFastInterstitial, kInterstitial}) Unit(unit) = {.fill = 0};
-  SetRemote("enableAndroidExtraBannerFeatures", "false");
+  SetRemote("_enableAndroidExtraBannerFeatures", "false");
   StartAds();
 
   app.RunFor(1);
