@@ -44,7 +44,7 @@ void InGameUIManager::Describe(Fields& fields) {
   fields.Required("nextButton", nextButton);
   fields.Required("replayButton", replayButton);
   fields.Required("gameCompleteScreen", gameCompleteScreen);
-  fields.Optional("claimPageUI", claimPageUI);
+  fields.Required("claimPageUI", claimPageUI);
   fields.Method("NextButtonClicked", this, &Hud::NextButtonClicked);
   fields.Method("ReplayButtonClicked", this, &Hud::ReplayButtonClicked);
   fields.Method("ActivateGameCompleteScreen", this, &Hud::ActivateGameCompleteScreen);
@@ -93,14 +93,14 @@ void InGameUIManager::Start() {
   ShowCompleteEffects(false);
   levelCompletedText->Self().SetLocalScale(Vec3(0));
   levelCompleteBgImage->SetAlpha(0);
-  if (claimPageUI) claimPageUI->SetActive(false);
+  claimPageUI->SetActive(false);
   if (specialLevelRewAdImageOnPlayButton) SetSpecialLevelPlayButtonRewardedState();
 }
 
 void InGameUIManager::OnLevelStarted(const std::string& /*levelName*/) {
   isSpecialLevel = LevelManager::CurrentLevel()->IsSpecial();
   isHintClicked = false;
-  if (claimPageUI) claimPageUI->SetActive(false);
+  claimPageUI->SetActive(false);
   HintButtonInit();
   if (PlayerPrefsManager::LatestLevel() <= 1 && !OwnsDailyHintsItem())
     PlayerPrefsManager::SetPlayerHintCount(1);
