@@ -123,11 +123,16 @@ void InGameUIManager::OnLevelStarted(const std::string& /*levelName*/) {
   StartRoutine(TipButtonScaleAnimation(kIdleTimeBeforePulse, true));
 }
 
-// The daily reward's panel may be open as the level starts: the notebook waits for it.
+// The daily reward's panel may be open as the level starts: the notebook waits for it. A scene without a
+// notebook still gives the first levels their help.
 Routine InGameUIManager::DisplayNotebook() {
   co_await Seconds(0.1f);
   co_await Until([this] { return !dailyRewardPanelState; });
-  if (NoteBookController::Exists()) NoteBookController::Instance()->LevelStartNoteBook();
+  if (NoteBookController::Exists()) {
+    NoteBookController::Instance()->LevelStartNoteBook();
+  } else {
+    OnNotebookClosed();
+  }
 }
 
 void InGameUIManager::OnLevelCompleted() {

@@ -12,6 +12,7 @@
 #include "game/level_play/hud/coffin_message.h"
 #include "game/level_play/hud/note_book_controller.h"
 #include "game/level_play/runtime/level_initializer.h"
+#include "game/level_play/state/event_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/level_play/win/soul_progress_bar_control.h"
 #include "game/shell/ads/ads_manager.h"
@@ -219,6 +220,21 @@ TEST_F(EndPagesTest, SkippingTheNotebookCompletesItsLinesAndClosesItEvenWhileTim
   Time::SetScale(0);
   app.RunFor(1);
   Time::SetScale(1);
+  EXPECT_FALSE(IsShown("Hud/Notebook/Book"));
+}
+
+TEST_F(EndPagesTest, TheNotebookWaitsForTheDailyRewardAndTheFirstLevelsFreeTipWaitsForTheNotebook) {
+  StartAt(0, [](NimbrelRemoteEntries& entries) { entries.showNotebook = true; });
+  EventManager::dailyRewardPanelState.Raise(true);
+  app.RunFor(2);
+  EXPECT_FALSE(IsShown("Hud/Notebook/Book"));
+  EXPECT_FALSE(IsShown("Hints/Hand"));
+
+  EventManager::dailyRewardPanelState.Raise(false);
+  app.RunFor(0.5);
+  EXPECT_TRUE(IsShown("Hud/Notebook/Book"));
+  EXPECT_FALSE(IsShown("Hints/Hand"));
+  ASSERT_TRUE(app.RunUntil([] { return IsShown("Hints/Hand"); }, 6)) << "the free tip follows the notebook";
   EXPECT_FALSE(IsShown("Hud/Notebook/Book"));
 }
 
