@@ -11,7 +11,9 @@ void DailyHintsManager::OnEnable() {
   sdk::Knapsor::ItemAdded.Add(this, &DailyHintsManager::ItemAddedToKnapsor);
 }
 
-void DailyHintsManager::OnDisable() { sdk::Knapsor::ItemAdded.RemoveAll(this); }
+void DailyHintsManager::OnDisable() {
+  sdk::Knapsor::ItemAdded.RemoveAll(this);
+}
 
 void DailyHintsManager::Start() {
   sdk::Knapsor::WhenReady({this, [this](sdk::InitializationResult) { CheckDailyHintsItem(); }});

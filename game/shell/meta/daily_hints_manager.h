@@ -6,8 +6,8 @@
 
 namespace morvane::game {
 
-// The daily-hints item brings a stock of five hints once a day, counted in whole days from the last grant. The
-// check runs when the item is bought, and once a launch when the inventory is ready.
+// The daily-hints item brings a stock of five hints once a day, counted in whole days from the last grant.
+// The check runs when the item is bought, and once a launch when the inventory is ready.
 class DailyHintsManager final : public sdk::SingletonBehaviour<DailyHintsManager> {
  public:
   static constexpr int kDailyHints = 5;

@@ -22,11 +22,14 @@ std::string Text(std::string_view key, std::string_view suffix = {}) {
   return sdk::Globarin::Get(key, "") + std::string(suffix);
 }
 
-TimeSpan Hours(double hours) { return std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double, std::ratio<3600>>(hours)); }
+TimeSpan Hours(double hours) {
+  return std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double, std::ratio<3600>>(hours));
+}
 
 // That many days after today's midnight, at a random moment of the evening.
 DateTime EveningAfter(int days) {
-  return Calendar::LocalNow().Date() + std::chrono::days(days) + Hours(Random::Range(kEarliestHour, kLatestHour));
+  return Calendar::LocalNow().Date() + std::chrono::days(days) +
+         Hours(Random::Range(kEarliestHour, kLatestHour));
 }
 
 }  // namespace
@@ -106,7 +109,8 @@ void NotificationManager::Set8Or14DayLaterNotificationIfNotLoginRepeatIn7Day() c
 void NotificationManager::SetFirstLogout2MinLaterNotification() const {
   Log::Info("2 mint Notification *******");
   ScheduleNotification(Text("WhataStart", "🎉"), Text("ComeAgain", "☠️"),
-                       Calendar::LocalNow() + std::chrono::minutes(2), NotificationType::After2MinFromLogout, 0);
+                       Calendar::LocalNow() + std::chrono::minutes(2), NotificationType::After2MinFromLogout,
+                       0);
 }
 
 }  // namespace morvane::game

@@ -20,9 +20,13 @@ int DailyRewardDays::LastTaken() {
   return day == kCycleRestarted ? kNoneTaken : day;
 }
 
-void DailyRewardDays::SetLastTaken(int day) { Preferences::SetInt(kLastTakenKey, day); }
+void DailyRewardDays::SetLastTaken(int day) {
+  Preferences::SetInt(kLastTakenKey, day);
+}
 
-void DailyRewardDays::ForgetLastTaken() { Preferences::Delete(kLastTakenKey); }
+void DailyRewardDays::ForgetLastTaken() {
+  Preferences::Delete(kLastTakenKey);
+}
 
 std::optional<DateTime> DailyRewardDays::LastStartDate() {
   const std::string text = Preferences::GetString(kLastStartKey);

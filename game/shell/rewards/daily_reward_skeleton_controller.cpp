@@ -33,8 +33,10 @@ void DailyRewardSkeletonController::OnEnable() {
   given = false;
   if (giftBoxSkeletonGraphic) {
     giftBoxSkeletonGraphic->frozen = true;
-    giftBoxSkeletonGraphic->State().onEvent.Add(this, &DailyRewardSkeletonController::HandleAnimationStateEvent);
-    if (const auto piece = dailyRewardsManager->ReceivablePiece()) Self().SetPosition(piece->Self().Position());
+    giftBoxSkeletonGraphic->State().onEvent.Add(this,
+                                                &DailyRewardSkeletonController::HandleAnimationStateEvent);
+    if (const auto piece = dailyRewardsManager->ReceivablePiece())
+      Self().SetPosition(piece->Self().Position());
     giftBoxSkeletonGraphic->frozen = false;
     giftBoxSkeletonGraphic->State().SetAnimation(0, startAnimName, false);
   }

@@ -111,7 +111,9 @@ void DailyRewardsManager::SetCurrentDate(DateTime date) {
   OnFetchCurrentDate.Raise();
 }
 
-void DailyRewardsManager::FetchDate() { SetCurrentDate(Calendar::LocalNow()); }
+void DailyRewardsManager::FetchDate() {
+  SetCurrentDate(Calendar::LocalNow());
+}
 
 Routine DailyRewardsManager::FetchDateFromWeb() {
   const HttpResponse response = co_await Http::Get(worldClockUrl);
@@ -121,12 +123,15 @@ Routine DailyRewardsManager::FetchDateFromWeb() {
   SetCurrentDate(date.value_or(Calendar::LocalNow()));
 }
 
-int DailyRewardsManager::GetLastTakenRewardDay() { return DailyRewardDays::LastTaken(); }
+int DailyRewardsManager::GetLastTakenRewardDay() {
+  return DailyRewardDays::LastTaken();
+}
 
 void DailyRewardsManager::CheckDate() {
   const std::optional<DateTime> started = DailyRewardDays::LastStartDate();
   if (!started) {
-    if (GameDataManager::Entries().gameConfig.showFirstDailyRewardAfterLevel == PlayerPrefsManager::LatestLevel())
+    if (GameDataManager::Entries().gameConfig.showFirstDailyRewardAfterLevel ==
+        PlayerPrefsManager::LatestLevel())
       OpenFirstDayDailyReward();
     return;
   }
@@ -186,11 +191,14 @@ void DailyRewardsManager::SetReceviableDay(int day, bool rewarded) {
   if (const auto piece = ReceivablePiece()) piece->SetReceivable(rewarded, adsIconObject);
 }
 
-int DailyRewardsManager::ReceivableDay() const { return receivableDay; }
+int DailyRewardsManager::ReceivableDay() const {
+  return receivableDay;
+}
 
 Ref<DailyRewardPiece> DailyRewardsManager::ReceivablePiece() const {
-  return receivableDay >= 0 && receivableDay < std::ssize(dailyRewardPieces) ? dailyRewardPieces[receivableDay]
-                                                                              : nullptr;
+  return receivableDay >= 0 && receivableDay < std::ssize(dailyRewardPieces)
+             ? dailyRewardPieces[receivableDay]
+             : nullptr;
 }
 
 void DailyRewardsManager::OnCollectButtonPressed() {

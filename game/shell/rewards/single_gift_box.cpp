@@ -39,7 +39,8 @@ void SingleGiftBox::ResetBox() {
 }
 
 void SingleGiftBox::ShowReward(const SingleReward& reward) {
-  if (const auto manager = RewardsManager::Instance()) rewardImage->image = manager->GetRewardImage(reward.rewardType);
+  if (const auto manager = RewardsManager::Instance())
+    rewardImage->image = manager->GetRewardImage(reward.rewardType);
   rewardAmountText->SetText(std::to_string(reward.rewardCount));
 }
 

@@ -66,8 +66,8 @@ void UIGiftBoxPanel::InitializeGiftBoxes() {
 
 Routine UIGiftBoxPanel::DisplayGiftBoxes(float interval) {
   for (const Ref<SingleGiftBox>& box : giftBoxes) {
-    tween::Scale(box->Self(), 1, kBoxScaleSeconds).Eased(giftBoxDisplayEase.keys.empty() ? Easing(Ease::OutBack)
-                                                                                    : Easing(giftBoxDisplayEase));
+    tween::Scale(box->Self(), 1, kBoxScaleSeconds)
+        .Eased(giftBoxDisplayEase.keys.empty() ? Easing(Ease::OutBack) : Easing(giftBoxDisplayEase));
     co_await Seconds(interval);
   }
 }
@@ -78,7 +78,8 @@ void UIGiftBoxPanel::GiftBoxSelected(SingleGiftBox& box) {
   if (remaining.empty()) return;
   const int dice = Random::Range(0, 100);
   Log::Info("Dice throwed for gift box: {}", dice);
-  const int index = std::min(RewardIndexFor(currentSelectedGiftCount, dice), static_cast<int>(remaining.size()) - 1);
+  const int index =
+      std::min(RewardIndexFor(currentSelectedGiftCount, dice), static_cast<int>(remaining.size()) - 1);
   const SingleReward reward = remaining[index];
   box.ShowReward(reward);
   GrantReward(reward);

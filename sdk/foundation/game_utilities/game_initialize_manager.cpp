@@ -48,7 +48,9 @@ void GameInitializeManager::IncrementProgress() {
   InitializationProgressChanged.Raise(OverallProgress());
 }
 
-void GameInitializeManager::Awake() { Self().KeepAcrossScenes(); }
+void GameInitializeManager::Awake() {
+  Self().KeepAcrossScenes();
+}
 
 Routine GameInitializeManager::StartAfterAMoment() {
   co_await RealSeconds(kStartDelay);
@@ -68,12 +70,12 @@ void GameInitializeManager::OnInitialize(ResultCallback setResult) {
   InitializationStarted.Raise();
   progress->totalSteps = static_cast<int>(_config->CustomProcesses.size()) + kTrackedModules + 1;
   StartModule<Skorrin>({this, [this] {
-                    IncrementProgress();
-                    StartRoutine(LoadingSceneRoutine());
-                    Skorrin::StartTrackingCustomProcess("PlayerDataManager");
-                    PlayerDataManager::Initialize();
-                    PlayerDataManager::WhenReady({this, &GameInitializeManager::AfterPlayerData});
-                  }});
+                          IncrementProgress();
+                          StartRoutine(LoadingSceneRoutine());
+                          Skorrin::StartTrackingCustomProcess("PlayerDataManager");
+                          PlayerDataManager::Initialize();
+                          PlayerDataManager::WhenReady({this, &GameInitializeManager::AfterPlayerData});
+                        }});
 }
 
 void GameInitializeManager::AfterPlayerData(InitializationResult result) {
@@ -150,7 +152,8 @@ void GameInitializeManager::OnCustomProcessInitializationCompleted(const std::st
   OnCustomProcessInitializationCompleted(moduleName);
 }
 
-void GameInitializeManager::WhenFirstSessionDecided(Callback<bool, bool, const std::optional<std::string>&> callback) {
+void GameInitializeManager::WhenFirstSessionDecided(
+    Callback<bool, bool, const std::optional<std::string>&> callback) {
   PlayerDataManager::WhenReady([callback = std::move(callback)](InitializationResult) {
     callback(PlayerData::FirstSession() || PlayerData::IsGameUpdated(), PlayerData::IsGameUpdated(),
              PlayerData::PreviousVersion());
@@ -191,21 +194,23 @@ void GameInitializeManager::LoadGame() {
 
 void GameInitializeManager::CheckAdIdAndOpenDebugMenu() {
   if (!_config->OpenDebugMenuOnTestDevices || _config->TestDeviceIds.empty()) return;
-  AdIdUtility::FetchAndDo({this, [this](const std::string& adId) {
-                             if (adId.empty()) return LogExtensions::Debug(Self(), "Ad ID is invalid.");
-                             if (std::ranges::find(_config->TestDeviceIds, adId) == _config->TestDeviceIds.end())
-                               return LogExtensions::Debug(Self(), "Ad Id isn't in the testers list.");
-                             LogExtensions::Debug(Self(), "Ad Id is in the testers list. Opening debug panel.");
-                             DebugConsole::Initialize();
-                             progress->isAdTestUser = true;
-                           }});
+  AdIdUtility::FetchAndDo(
+      {this, [this](const std::string& adId) {
+         if (adId.empty()) return LogExtensions::Debug(Self(), "Ad ID is invalid.");
+         if (std::ranges::find(_config->TestDeviceIds, adId) == _config->TestDeviceIds.end())
+           return LogExtensions::Debug(Self(), "Ad Id isn't in the testers list.");
+         LogExtensions::Debug(Self(), "Ad Id is in the testers list. Opening debug panel.");
+         DebugConsole::Initialize();
+         progress->isAdTestUser = true;
+       }});
 }
 
 void GameInitializeManager::AddCommitToDebugger() {
   if (!DebugConsole::IsInitialized()) return;
   const std::optional<std::string> commit = ShippedFiles::Read(kCommitHashFile);
   if (!commit) return;
-  DebugConsole::Add(ConsoleRow::Value<std::string>("Game Utilities", "Commit", [hash = *commit] { return hash; }));
+  DebugConsole::Add(
+      ConsoleRow::Value<std::string>("Game Utilities", "Commit", [hash = *commit] { return hash; }));
 }
 
 }  // namespace morvane::sdk

@@ -28,7 +28,8 @@ class GameInitializeManager final : public AsyncSingletonBehaviour<GameInitializ
   // A name that is not pending changes nothing.
   static void OnCustomProcessInitializationCompleted(const std::string& processName);
   [[deprecated(
-      "Use OnCustomProcessInitializationCompleted(string processName) for increment initialization progress, use "
+      "Use OnCustomProcessInitializationCompleted(string processName) for increment initialization progress, "
+      "use "
       "Skorrin for tracking process duration")]] static void
   OnCustomProcessInitializationCompleted(const std::string& moduleName, InitializationResult result,
                                          double duration);

@@ -27,7 +27,8 @@ class GameUtilitiesConfig final : public Asset {
     fields.RemoteJson("TestDeviceIds", TestDeviceIds, "gameTestDeviceIds");
     fields.Remote("IsKestraneInitializationEssential", IsKestraneInitializationEssential,
                   "IsKestraneInitializationEssential");
-    fields.Remote("IsInternetRequiredForWendrel", IsInternetRequiredForWendrel, "IsInternetRequiredForWendrel");
+    fields.Remote("IsInternetRequiredForWendrel", IsInternetRequiredForWendrel,
+                  "IsInternetRequiredForWendrel");
     fields.Optional("CustomProcesses", CustomProcesses);
   }
 

@@ -13,7 +13,9 @@ void Call(const Callback<>& callback) {
   if (callback) callback();
 }
 
-TemplateLevelBase* CurrentTemplateLevel() { return dynamic_cast<TemplateLevelBase*>(LevelUtility::CurrentLevel()); }
+TemplateLevelBase* CurrentTemplateLevel() {
+  return dynamic_cast<TemplateLevelBase*>(LevelUtility::CurrentLevel());
+}
 
 Routine AwaitLoad(SceneOperation operation, std::string scene, bool setActive, Callback<> loaded) {
   for (;;) {

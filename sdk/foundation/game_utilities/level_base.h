@@ -10,8 +10,8 @@ namespace morvane::sdk {
 
 class LevelBehaviourBase;
 
-// A level that `LevelUtility` loads and unloads. This one loads nothing: it keeps the first callback and calls
-// the second at once.
+// A level that `LevelUtility` loads and unloads. This one loads nothing: it keeps the first callback and
+// calls the second at once.
 class LevelBase : public Object {
  public:
   virtual void Describe(Fields& /*fields*/) {}

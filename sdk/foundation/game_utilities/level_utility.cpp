@@ -13,9 +13,13 @@
 namespace morvane::sdk {
 namespace {
 
-double Seconds(TimeSpan span) { return std::chrono::duration<double>(span).count(); }
+double Seconds(TimeSpan span) {
+  return std::chrono::duration<double>(span).count();
+}
 
-std::string LevelName(uint64_t level) { return fmt::format("level{0}", level); }
+std::string LevelName(uint64_t level) {
+  return fmt::format("level{0}", level);
+}
 
 // Hands the parameters over once, and leaves none behind.
 EventParameters Take(std::optional<EventParameters>& parameters) {
@@ -38,7 +42,9 @@ double LevelTimeStat::Duration() const {
   return Seconds(*EndTime - *StartTime - paused);
 }
 
-sdk::Logger& LevelUtility::Logger() { return LogManager::GetLogger("LevelUtility"); }
+sdk::Logger& LevelUtility::Logger() {
+  return LogManager::GetLogger("LevelUtility");
+}
 
 void LevelUtility::LoadLevel(LevelBase& level, Callback<> onLoaded, Callback<> onLoading) {
   if (state->currentLevel) return Logger().Error("Current Level is not unloaded!");
@@ -75,7 +81,8 @@ void LevelUtility::SendLevelEvent(uint64_t level, std::string_view kind, std::op
   SendToAdjust(level, kind);
   const auto firebase = Sorvex::Service<IFirebaseAnalyticsService>();
   if (!firebase) return;
-  success ? firebase->SendLevelEnd(LevelName(level), *success, taken) : firebase->SendLevelStart(LevelName(level), taken);
+  success ? firebase->SendLevelEnd(LevelName(level), *success, taken)
+          : firebase->SendLevelStart(LevelName(level), taken);
 }
 
 void LevelUtility::SendLevelStartEvents(uint64_t level) {

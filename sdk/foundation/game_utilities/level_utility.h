@@ -51,11 +51,15 @@ class LevelUtility {
 
   // Each is sent with the next event of its kind, and cleared then.
   static std::optional<EventParameters>& LevelUpExtraParameters() { return state->levelUpExtraParameters; }
-  static std::optional<EventParameters>& LevelStartExtraParameters() { return state->levelStartExtraParameters; }
+  static std::optional<EventParameters>& LevelStartExtraParameters() {
+    return state->levelStartExtraParameters;
+  }
   static std::optional<EventParameters>& LevelCompleteExtraParameters() {
     return state->levelCompleteExtraParameters;
   }
-  static std::optional<EventParameters>& LevelFailExtraParameters() { return state->levelFailExtraParameters; }
+  static std::optional<EventParameters>& LevelFailExtraParameters() {
+    return state->levelFailExtraParameters;
+  }
 
  private:
   struct State {

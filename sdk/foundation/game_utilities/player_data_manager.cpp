@@ -17,7 +17,9 @@ constexpr std::string_view kFirstSessionKey = "FirstSession";
 
 }  // namespace
 
-sdk::Logger& PlayerDataManager::Logger() { return LogManager::GetLogger("PlayerDataManager"); }
+sdk::Logger& PlayerDataManager::Logger() {
+  return LogManager::GetLogger("PlayerDataManager");
+}
 
 bool PlayerDataManager::Has(std::string_view key) {
   if (!Store()) {
@@ -74,29 +76,45 @@ void PlayerDataManager::CheckVersion() {
   PlayerData::SetPreviousVersion(updated ? std::optional(stored) : std::nullopt);
 }
 
-uint64_t PlayerData::Level() { return PlayerDataManager::Get<uint64_t>(kLevelKey, 1); }
-void PlayerData::SetLevel(uint64_t value) { PlayerDataManager::Set(kLevelKey, value); }
+uint64_t PlayerData::Level() {
+  return PlayerDataManager::Get<uint64_t>(kLevelKey, 1);
+}
+void PlayerData::SetLevel(uint64_t value) {
+  PlayerDataManager::Set(kLevelKey, value);
+}
 
 std::string PlayerData::AppVersion() {
   return PlayerDataManager::Get<std::string>(kAppVersionKey, AppInfo::Current().version);
 }
-void PlayerData::SetAppVersion(const std::string& value) { PlayerDataManager::Set(kAppVersionKey, value); }
+void PlayerData::SetAppVersion(const std::string& value) {
+  PlayerDataManager::Set(kAppVersionKey, value);
+}
 
 bool PlayerData::FirstSession() {
   if (!PlayerDataManager::IsReady())
     throw std::logic_error("Attempted to access PlayerData.FirstSession before initialization!");
   return flags->firstSession;
 }
-void PlayerData::SetFirstSession(bool value) { flags->firstSession = value; }
+void PlayerData::SetFirstSession(bool value) {
+  flags->firstSession = value;
+}
 
 bool PlayerData::TryGetFirstSession(bool& firstSession) {
   firstSession = PlayerDataManager::IsReady() && flags->firstSession;
   return PlayerDataManager::IsReady();
 }
 
-bool PlayerData::IsGameUpdated() { return flags->isGameUpdated; }
-void PlayerData::SetIsGameUpdated(bool value) { flags->isGameUpdated = value; }
-const std::optional<std::string>& PlayerData::PreviousVersion() { return flags->previousVersion; }
-void PlayerData::SetPreviousVersion(std::optional<std::string> value) { flags->previousVersion = std::move(value); }
+bool PlayerData::IsGameUpdated() {
+  return flags->isGameUpdated;
+}
+void PlayerData::SetIsGameUpdated(bool value) {
+  flags->isGameUpdated = value;
+}
+const std::optional<std::string>& PlayerData::PreviousVersion() {
+  return flags->previousVersion;
+}
+void PlayerData::SetPreviousVersion(std::optional<std::string> value) {
+  flags->previousVersion = std::move(value);
+}
 
 }  // namespace morvane::sdk

@@ -1,8 +1,8 @@
 #include "sdk/foundation/game_utilities/version_text_manager.h"
 
+#include "engine/content/fields.h"
 #include "engine/core/app_info.h"
 #include "engine/io/shipped_files.h"
-#include "engine/content/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_text.h"
 

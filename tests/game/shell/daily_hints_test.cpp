@@ -19,8 +19,8 @@ class DailyHintsTest : public GameTest {
   int HintsAfterLaunch(int hints, std::optional<std::chrono::hours> sinceGrant) {
     AtLaunch([hints, sinceGrant] {
       PlayerPrefsManager::SetPlayerHintCount(hints);
-      PlayerPrefsManager::SetDaily5HintsLastGivenDay(sinceGrant ? (Calendar::LocalNow() - *sinceGrant).ToString()
-                                                                : "");
+      PlayerPrefsManager::SetDaily5HintsLastGivenDay(
+          sinceGrant ? (Calendar::LocalNow() - *sinceGrant).ToString() : "");
     });
     LaunchToLevel();
     app.setup.hooks.pop_back();

@@ -162,7 +162,8 @@ TEST_F(DailyRewardsTest, AStoredDayOutsideTheCalendarCountsAsNone) {
 }
 
 TEST(WorldClockDateTest, OnlyAWholeDateInItsPlaceCounts) {
-  const std::string good = R"({"$id":"1","currentDateTime":"2026-12-29T03:15-05:00","utcOffset":"-05:00:00"})";
+  const std::string good =
+      R"({"$id":"1","currentDateTime":"2026-12-29T03:15-05:00","utcOffset":"-05:00:00"})";
   EXPECT_EQ(ParseWorldClockDate(good), DateTime::FromDate(2026, 12, 29));
   for (const std::string_view bad : {"", "{}", R"({"a":1,"b":2})", R"({"$id":"1","currentDateTime":"2026-12)",
                                      R"({"$id":"1","currentDateTime":"2026-13-45T03:15-05:00"})",

@@ -60,7 +60,8 @@ TEST_F(GiftBoxTest, OneBoxIsFreeAndOnlyTheBoxThatAskedForAVideoOpensWithIt) {
   ASSERT_TRUE(player.WaitUntil([] { return Box("Middle")->IsCollected(); }, 60));
   EXPECT_FALSE(Box("Right")->IsCollected());
   const int second = PlayerPrefsManager::PlayerHintCount() - hints - first;
-  EXPECT_THAT(second, testing::AllOf(testing::AnyOf(1, 2, 5), testing::Ne(first))) << "each reward comes once";
+  EXPECT_THAT(second, testing::AllOf(testing::AnyOf(1, 2, 5), testing::Ne(first)))
+      << "each reward comes once";
 
   player.Press("GiftBoxes/Panel/Dim");
   app.RunFor(0.5);

@@ -29,7 +29,8 @@ const Notification& Scheduled(int id) {
 }
 
 double HoursUntil(const Notification& notification) {
-  return std::chrono::duration<double, std::ratio<3600>>(notification.deliveryDate - Calendar::LocalNow()).count();
+  return std::chrono::duration<double, std::ratio<3600>>(notification.deliveryDate - Calendar::LocalNow())
+      .count();
 }
 
 class NotificationsTest : public GameTest {
@@ -83,9 +84,9 @@ TEST_F(NotificationsTest, TheLaterOnesComeOnTheirDayInTheEveningInThePlayersLang
     int fromDay;
     int toDay;
   };
-  for (const Expected& e : {Expected{3, "Ready to reap some souls?😵", 3, 3},
-                            Expected{4, "Ready to give people a comic end?😵", 7, 7},
-                            Expected{5, "We missed you!", 8, 13}}) {
+  for (const Expected& e :
+       {Expected{3, "Ready to reap some souls?😵", 3, 3},
+        Expected{4, "Ready to give people a comic end?😵", 7, 7}, Expected{5, "We missed you!", 8, 13}}) {
     SCOPED_TRACE(e.id);
     const Notification& notification = Scheduled(e.id);
     EXPECT_EQ(notification.title, e.title);
@@ -95,7 +96,8 @@ TEST_F(NotificationsTest, TheLaterOnesComeOnTheirDayInTheEveningInThePlayersLang
     EXPECT_GE(notification.deliveryDate.Hour(), 19);
     EXPECT_LT(notification.deliveryDate.Hour(), 21);
     EXPECT_EQ(notification.smallIcon, "icon_small");
-    EXPECT_EQ(notification.repeatInterval, e.id == 5 ? std::optional<TimeSpan>(std::chrono::days(7)) : std::nullopt);
+    EXPECT_EQ(notification.repeatInterval,
+              e.id == 5 ? std::optional<TimeSpan>(std::chrono::days(7)) : std::nullopt);
   }
   EXPECT_EQ(Scheduled(1).body, "Come back and play again!☠️");
 }

@@ -21,11 +21,13 @@ class GameInitializeManagerTest : public game::GameTest {
  protected:
   GameInitializeManagerTest() {
     app.setup.scenes = {"UtilityBoot", "UtilityGame"};
-    WriteContent("scenes/UtilityBoot.yaml", "children: {Camera: {Camera: {}}, StartUp: {GameInitializeManager: {}}}");
+    WriteContent("scenes/UtilityBoot.yaml",
+                 "children: {Camera: {Camera: {}}, StartUp: {GameInitializeManager: {}}}");
     WriteContent("scenes/UtilityGame.yaml", "children: {Camera: {Camera: {}}}");
     AtLaunch([this] {
       GameInitializeManager::InitializationFinished.Add([this] { ++finished; });
-      GameInitializeManager::InitializationProgressChanged.Add([this](float value) { progress.push_back(value); });
+      GameInitializeManager::InitializationProgressChanged.Add(
+          [this](float value) { progress.push_back(value); });
     });
   }
 
@@ -103,7 +105,8 @@ TEST_F(GameInitializeManagerTest, ATestDeviceGetsTheDebugConsoleWithTheBuildsCom
   EXPECT_TRUE(DebugConsole::IsInitialized());
   const std::optional<ConsoleRow> commit = DebugConsole::Find("Game Utilities", "Commit");
   ASSERT_TRUE(commit);
-  EXPECT_EQ(std::get<ConsoleValue<std::string>>(commit->content).get(), "0123456789abcdef0123456789abcdef01234567");
+  EXPECT_EQ(std::get<ConsoleValue<std::string>>(commit->content).get(),
+            "0123456789abcdef0123456789abcdef01234567");
 }
 
 }  // namespace

@@ -47,9 +47,10 @@ TEST_F(LevelUtilityTest, LevelEventsGoToAdjustAndFirebaseWithTheirExtraParameter
               ElementsAre(testing::AllOf(HasSubstr(R"("level":2)"), HasSubstr(R"("mode":"story")")),
                           testing::Not(HasSubstr("mode"))));
   EXPECT_THAT(Journal("firebase", "level_start"), ElementsAre(HasSubstr(R"("level_name":"level12")")));
-  EXPECT_THAT(Journal("firebase", "level_end"),
-              ElementsAre(testing::AllOf(HasSubstr(R"("success":"True")"), HasSubstr(R"("stars":3)")),
-                          testing::AllOf(HasSubstr(R"("success":"False")"), testing::Not(HasSubstr("stars")))));
+  EXPECT_THAT(
+      Journal("firebase", "level_end"),
+      ElementsAre(testing::AllOf(HasSubstr(R"("success":"True")"), HasSubstr(R"("stars":3)")),
+                  testing::AllOf(HasSubstr(R"("success":"False")"), testing::Not(HasSubstr("stars")))));
 }
 
 TEST_F(LevelUtilityTest, ATemplateLevelIsLoadedWhenItsRootWakesAndOnlyOneAtATime) {

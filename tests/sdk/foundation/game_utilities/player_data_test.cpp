@@ -1,10 +1,9 @@
-#include "sdk/foundation/game_utilities/player_data_manager.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/preferences.h"
 #include "sdk/foundation/framework/managers/pause_state_manager.h"
 #include "sdk/foundation/game_utilities/level_utility.h"
+#include "sdk/foundation/game_utilities/player_data_manager.h"
 #include "sdk/foundation/setup/types.h"
 #include "tests/support/app_test.h"
 
@@ -33,9 +32,10 @@ TEST_F(PlayerDataTest, TheStoreTellsAFirstSessionAndAnUpdateOnce) {
     bool updated;
     std::optional<std::string> previous;
   };
-  for (const Launch& launch : {Launch{"1.2.0", true, false, std::nullopt}, Launch{"1.2.0", false, false, std::nullopt},
-                               Launch{"1.3.0", false, true, "1.2.0"}, Launch{"1.1.0", false, false, std::nullopt},
-                               Launch{"1.2.0b", false, false, std::nullopt}}) {
+  for (const Launch& launch :
+       {Launch{"1.2.0", true, false, std::nullopt}, Launch{"1.2.0", false, false, std::nullopt},
+        Launch{"1.3.0", false, true, "1.2.0"}, Launch{"1.1.0", false, false, std::nullopt},
+        Launch{"1.2.0b", false, false, std::nullopt}}) {
     SCOPED_TRACE(launch.version);
     LaunchVersion(launch.version);
     bool firstSession = true;
