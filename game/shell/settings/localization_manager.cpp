@@ -12,8 +12,9 @@ namespace {
 
 constexpr const char* kFallbackLanguage = "en";
 
-// A dotted capital I would look out of place among the others.
-std::string DisplayName(const std::string& nativeName) {
+}  // namespace
+
+std::string LocalizationManager::DisplayName(const std::string& nativeName) {
   if (nativeName.empty()) return nativeName;
   if (nativeName.starts_with("i") || nativeName.starts_with("\xC4\xB0")) {
     return "I" + nativeName.substr(nativeName.starts_with("i") ? 1 : 2);
@@ -22,8 +23,6 @@ std::string DisplayName(const std::string& nativeName) {
   name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   return name;
 }
-
-}  // namespace
 
 LocalizationManager::LanguageList LocalizationManager::GetLanguageList() {
   LanguageList languages;

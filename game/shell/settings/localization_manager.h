@@ -25,6 +25,8 @@ class LocalizationManager final : public sdk::SingletonBehaviour<LocalizationMan
   // active locales.
   using LanguageList = std::vector<std::pair<std::string, std::string>>;
   static LanguageList GetLanguageList();
+  // "español" is shown as "Español". A leading i, dotted or not, becomes a plain capital I.
+  static std::string DisplayName(const std::string& nativeName);
 
   void Describe(Fields& fields) override;
 
