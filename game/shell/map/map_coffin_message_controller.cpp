@@ -64,13 +64,15 @@ void MapCoffinMessageController::SetTenLevelMessage() {
   const int block = map ? map->currentCoffinLevel / 10 : 0;
   titleText->SetText("");
   explanationText->SetText("");
+  messageImage->Self().SetActive(false);
   const auto& records = GameDataManager::Entries().tenLevelsCoffinMessageData;
   if (block < 1 || block > static_cast<int>(records.size())) return;
   const TenLevelCoffinMessageConfig& record = records[static_cast<size_t>(block - 1)];
   titleText->SetText(record.title);
   explanationText->SetText(record.text);
-  if (record.imageNo >= 1 && record.imageNo <= static_cast<int>(sprites.size()))
-    messageImage->image = sprites[static_cast<size_t>(record.imageNo - 1)];
+  if (record.imageNo < 1 || record.imageNo > static_cast<int>(sprites.size())) return;
+  messageImage->image = sprites[static_cast<size_t>(record.imageNo - 1)];
+  messageImage->Self().SetActive(true);
 }
 
 Routine MapCoffinMessageController::StartAnimation() {

@@ -115,6 +115,27 @@ TEST_F(DebugOptionsTest, RatePromptAndPromotionCardCanBeTried) {
   EXPECT_EQ(PlayerPrefsManager::ShowedCrossPromoCount(), 1);
 }
 
+TEST_F(DebugOptionsTest, TimedHelpersActivateAndDestroyInGameTime) {
+  LaunchToLevel();
+  const Ref<SceneObject> root = Spawn(R"(
+    SceneObjectActivator:
+      objectsToActivate: [{object: Soon, delay: 0.5}, {object: Later, delay: 2}, {object: Gone, delay: 1}]
+    children:
+      Soon: {active: false}
+      Later: {active: false}
+      Gone: {active: false}
+      Brief: {DestroyObject: {destroyTime: 1.5}}
+  )");
+  root->FindChild("Gone")->Destroy();
+  app.RunFor(0.7);
+  EXPECT_TRUE(root->FindChild("Soon")->ActiveSelf());
+  EXPECT_FALSE(root->FindChild("Later")->ActiveSelf());
+  EXPECT_TRUE(root->FindChild("Brief"));
+  app.RunFor(1.5);
+  EXPECT_TRUE(root->FindChild("Later")->ActiveSelf());
+  EXPECT_FALSE(root->FindChild("Brief"));
+}
+
 TEST(ProfilerForInGameStaticsTest, ReadsWholeMegabytes) {
   EXPECT_EQ(ProfilerForInGameStatics::Readout(0), "Texture Memory \t\t0 MB \n");
   EXPECT_EQ(ProfilerForInGameStatics::Readout(3 * 1048576 - 1), "Texture Memory \t\t2 MB \n");

@@ -95,6 +95,28 @@ TEST_F(MapTest, AWinOfTheTenthLevelOpensItsCoffinAndThePlayerGoesOnByTouch) {
   EXPECT_THAT(Texts(), Contains("Level 11"));
 }
 
+TEST_F(MapTest, ACoffinWithoutAMessageOrPictureOfItsOwnShowsNone) {
+  AtProgress(20, 20, 10, true);
+  AtLaunch([] {
+    auto& messages = GameDataManager::Entries().tenLevelsCoffinMessageData;
+    messages = {{.level = 10, .title = "First", .imageNo = 1, .text = "One"},
+                {.level = 20, .title = "Second", .imageNo = 99, .text = "Two"}};
+  });
+  GoHome();
+  ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Holder/Great")); }, 10));
+  EXPECT_THAT(Texts(), Contains("Second"));
+  EXPECT_FALSE(Scenes::FindObject("Holder/Card/Picture")) << "Image 99 is not among the pictures";
+  player.Press("Holder/Great");
+  ASSERT_TRUE(player.WaitUntil(IsPlayOffered, 10));
+
+  AtLaunch([] { GameDataManager::Entries().tenLevelsCoffinMessageData.resize(1); });
+  AtProgress(30, 30, 20, true);
+  GoHome();
+  ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Holder/Great")); }, 10));
+  EXPECT_EQ(Scenes::FindObject("Holder/Card/Title")->Get<UiText>()->GetText(), "");
+  EXPECT_EQ(PlayerPrefsManager::LastOpenedCoffinLevel(), 30);
+}
+
 TEST_F(MapTest, OnlyButtonsThatHaveBeenReachedChooseALevel) {
   AtProgress(10, 10, 10, false);
   GoHome();
