@@ -44,8 +44,10 @@ void MapManager::Awake() {
 }
 
 void MapManager::Start() {
+  // Whole map units, as the recentring has always counted them.
   const int width = Screen::Width();
-  actualHeight = width == 0 ? 0 : static_cast<float>(Screen::Height() * static_cast<int>(kMapWidth) / width);
+  const int height = width == 0 ? 0 : Screen::Height() * static_cast<int>(kMapWidth) / width;
+  actualHeight = static_cast<float>(height);
   FitContentToWidth();
   isPlayPopupShowed = false;
   if (const auto popup = PlayPopup::Instance()) popup->ClosePopup(/*playSound=*/false);
