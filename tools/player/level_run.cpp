@@ -61,7 +61,8 @@ std::string LevelRun::History() const {
 void LevelRun::LookForBlow() {
   if (decided || !level) return;
   for (const auto& target : level->Self().GetAllInChildren<game::InteractiveTarget>()) {
-    if (!target->isLastMove) continue;
+    // A looping idle that is played as the last move never ends, so it wins nothing: the level goes on.
+    if (!target->isLastMove || target->isOnIdleState) continue;
     decided = true;
     blowStruck.Raise(*target);
     return;

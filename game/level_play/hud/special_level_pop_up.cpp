@@ -52,8 +52,8 @@ void InGameUIManager::SpecialPopUpPlayButtonPressed() {
 }
 
 void InGameUIManager::SpecialPopUpNoThanksButtonPressed() {
-  SoundManager::Instance()->PlaySound(MenuSoundTypes::ButtonClick);
   AnalyticsManager::Instance()->SendFirebaseCustomEvents("SpecialLevelExitButtonPressed");
+  SoundManager::Instance()->PlaySound(MenuSoundTypes::ButtonClick);
 
   // Play may have been pressed before, for an ad that was then cut short.
   PlayerPrefsManager::SetIsLastSpecialLevelPlayedAndPassed(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/date_time.h"
 #include "engine/core/preferences.h"
 
 namespace morvane::game {
@@ -16,6 +17,12 @@ bool GetBool(std::string_view key) {
 
 void SetBool(std::string_view key, bool value) {
   Preferences::SetInt(key, value ? 1 : 0);
+}
+
+// A time that was written in another form, or damaged, is as good as none.
+std::string GetDateTime(std::string_view key) {
+  std::string text = Preferences::GetString(key);
+  return DateTime::Parse(text) ? text : std::string();
 }
 
 int GetLevel(std::string_view key) {
@@ -155,7 +162,7 @@ void PlayerPrefsManager::SetPlayerHintCountBeforeDaily5HintGiven(int value) {
 }
 
 std::string PlayerPrefsManager::Daily5HintsLastGivenDay() {
-  return Preferences::GetString("Daily5HintsLastGivenDay");
+  return GetDateTime("Daily5HintsLastGivenDay");
 }
 
 void PlayerPrefsManager::SetDaily5HintsLastGivenDay(std::string_view value) {
@@ -187,7 +194,7 @@ void PlayerPrefsManager::SetSessionCount(int value) {
 }
 
 std::string PlayerPrefsManager::GameFirstOpenTime() {
-  return Preferences::GetString("GameFirstOpenTime");
+  return GetDateTime("GameFirstOpenTime");
 }
 
 void PlayerPrefsManager::SetGameFirstOpenTime(std::string_view value) {
@@ -195,7 +202,7 @@ void PlayerPrefsManager::SetGameFirstOpenTime(std::string_view value) {
 }
 
 std::string PlayerPrefsManager::GameLastClosedTime() {
-  return Preferences::GetString("GameLastClosedTime");
+  return GetDateTime("GameLastClosedTime");
 }
 
 void PlayerPrefsManager::SetGameLastClosedTime(std::string_view value) {

@@ -52,6 +52,17 @@ TEST_F(ProgressTest, TheLatestLevelNeverFallsAndANegativeOneCountsAsTheFirst) {
   EXPECT_EQ(Level().levelID, 1);
 }
 
+TEST_F(ProgressTest, ATimeThatDoesNotReadAsOneCountsAsNone) {
+  Prefs::SetGameFirstOpenTime("2026-12-29 07:05:09");
+  EXPECT_EQ(Prefs::GameFirstOpenTime(), "2026-12-29 07:05:09");
+  for (const char* text : {"12/29/2026 07:05:09", "29.12.2026 07:05", "yesterday"}) {
+    Prefs::SetGameFirstOpenTime(text);
+    Prefs::SetDaily5HintsLastGivenDay(text);
+    EXPECT_EQ(Prefs::GameFirstOpenTime(), "") << text;
+    EXPECT_EQ(Prefs::Daily5HintsLastGivenDay(), "") << text;
+  }
+}
+
 TEST_F(ProgressTest, TheOrderIsTheShuffledOneOrElseThatOfTheVersionOrElseThePlainOne) {
   Entries().allLevelOrders = {{4, {2, 1}}};
   EXPECT_THAT(Order(), ElementsAre(1, 2, 3));
