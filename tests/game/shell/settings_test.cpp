@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/backend.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_probe.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/settings/localization_manager.h"
 #include "game/shell/settings/settings_panel.h"
+#include "platform/usercentrics/local_usercentrics.h"
 #include "sdk/foundation/localization/globarin.h"
 #include "tests/game/support/game_test.h"
 
@@ -104,6 +106,16 @@ TEST_F(SettingsTest, AFirstStartTakesTheDevicesLanguageWhenTheGameHasIt) {
     LaunchToLevel();
     EXPECT_EQ(PlayerPrefsManager::SelectedLanguageKey(), expected);
   }
+}
+
+TEST_F(SettingsTest, WhereConsentIsAskedForThePlayerCanChooseAgain) {
+  app.setup.backends.push_back(
+      [] { Backend<platform::IUsercentrics>::Emplace<platform::LocalUsercentrics>(platform::Region::Eea); });
+  LaunchToLevel();
+  OpenSettings();
+  player.Press("Body/Choices");
+  EXPECT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Body/More")); }, 5));
+  EXPECT_TRUE(app.Logged().Contains("??? Gdpr Button Pressed"));
 }
 
 TEST(LocalizationManagerTest, NamesLanguagesAsTheyNameThemselvesWithACapital) {
