@@ -40,10 +40,11 @@ class MapTest : public GameTest {
     });
   }
 
-  // From the level, by its home button.
+  // From the level, by the home button in its settings.
   void GoHome() {
     LaunchToLevel();
-    player.Press("Home");
+    player.Press("TopBar/Settings");
+    player.Press("Body/Home");
     ASSERT_TRUE(player.WaitUntil([] { return IsMapShown(); }, 10));
     app.RunFor(0.5);
   }
