@@ -15,8 +15,6 @@ namespace morvane::game {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
-using testing::Pair;
 
 class SettingsTest : public GameTest {
  protected:
