@@ -32,6 +32,7 @@
 #include "platform/usercentrics/local_consent_form.h"
 #include "platform/usercentrics/local_usercentrics.h"
 #include "sdk/ads_applovin/ads_setup.h"
+#include "sdk/foundation/game_utilities/types.h"
 #include "sdk/foundation/setup/load_hooks.h"
 #include "sdk/foundation/setup/types.h"
 #include "sdk/foundation/startup_timing/skorrin.h"
@@ -54,6 +55,7 @@ TypeRegistry ContentTypes() {
   RegisterPhysicsTypes(types);
   types.Add<platform::LocalConsentCatalog, platform::LocalConsentForm>();
   sdk::RegisterFoundationTypes(types);
+  sdk::RegisterGameUtilitiesTypes(types);
   types.Add<sdk::SkorrinConfig>();
   sdk::RegisterPrivacyTypes(types);
   platform::RegisterLocalMaxTypes(types);

@@ -11,6 +11,14 @@
 #include "game/shell/boot/scene_handler.h"
 #include "game/shell/boot/simulated_loading_bar.h"
 #include "game/shell/effects/screen_touch_effect.h"
+#include "game/shell/meta/daily_hints_manager.h"
+#include "game/shell/meta/notification_manager.h"
+#include "game/shell/rewards/daily_reward_piece.h"
+#include "game/shell/rewards/daily_reward_skeleton_controller.h"
+#include "game/shell/rewards/daily_rewards_manager.h"
+#include "game/shell/rewards/reward_types.h"
+#include "game/shell/rewards/single_gift_box.h"
+#include "game/shell/rewards/ui_gift_box_panel.h"
 
 namespace morvane::game {
 
@@ -19,6 +27,9 @@ void RegisterShellTypes(TypeRegistry& types) {
   types.Add<FBManager, InitializeManager, InitSceneListener>();
   types.Add<ActiveAdjustEventsList, AdsLogger, AdsManager, AnalyticsManager>();
   types.Add<ScreenTouchEffect>();
+  types.Add<RewardsManager, DailyRewardPiece, DailyRewardsManager, DailyRewardSkeletonController>();
+  types.Add<UIGiftBoxPanel, SingleGiftBox>();
+  types.Add<DailyHintsManager, NotificationManager>();
 }
 
 }  // namespace morvane::game
