@@ -117,7 +117,7 @@ TEST_F(PlaytestTest, CheckFindsWhatOnlyTheWholeContentShows) {
     EXPECT_THAT(problems, Contains(HasSubstr(expected)));
   }
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("de"), HasSubstr("Tagline"))));
-  EXPECT_THAT(problems, Contains("game/level_scripts: Level125_LightningAction is used by no level"));
+  EXPECT_THAT(problems, Contains("levels: Level125_LightningAction is used by no level"));
   EXPECT_THAT(problems, Not(Contains(HasSubstr("Level113_DieAction"))));
 }
 
