@@ -116,7 +116,8 @@ void LevelUtility::OnPauseChanged(bool paused) {
   s._pauseInterval.second = now;
   if (!s._pauseInterval.first) return;
   s.levelTimeStat.PauseIntervals.emplace_back(*s._pauseInterval.first, *s._pauseInterval.second);
-  Logger().InfoFormat("Level had been paused for {0} seconds.", Seconds(*s._pauseInterval.second - *s._pauseInterval.first));
+  Logger().InfoFormat("Level had been paused for {0} seconds.",
+                      Seconds(*s._pauseInterval.second - *s._pauseInterval.first));
   s._pauseInterval = {};
 }
 
