@@ -23,6 +23,10 @@ float Cubic(float t) {
   return t * t * t;
 }
 
+float Quart(float t) {
+  return t * t * t * t;
+}
+
 float Circ(float t) {
   return 1 - std::sqrt(1 - t * t);
 }
@@ -73,6 +77,9 @@ float Evaluate(Ease ease, float t) {
     case Ease::InCubic: return Cubic(t);
     case Ease::OutCubic: return Out(Cubic, t);
     case Ease::InOutCubic: return InOut(Cubic, t);
+    case Ease::InQuart: return Quart(t);
+    case Ease::OutQuart: return Out(Quart, t);
+    case Ease::InOutQuart: return InOut(Quart, t);
     case Ease::InCirc: return Circ(t);
     case Ease::OutCirc: return Out(Circ, t);
     case Ease::InOutCirc: return InOut(Circ, t);

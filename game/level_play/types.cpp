@@ -3,8 +3,12 @@
 #include "game/level_play/drawing/draw_mechanic_controller.h"
 #include "game/level_play/drawing/eraser_object.h"
 #include "game/level_play/drawing/morvane_controller.h"
+#include "game/level_play/hud/claim_page_ui_manager.h"
+#include "game/level_play/hud/coffin_message.h"
+#include "game/level_play/hud/cross_promo_helper.h"
 #include "game/level_play/hud/hint_controller.h"
 #include "game/level_play/hud/in_game_ui_manager.h"
+#include "game/level_play/hud/note_book_controller.h"
 #include "game/level_play/interactables/interactive_object.h"
 #include "game/level_play/interactables/interactive_target.h"
 #include "game/level_play/interactables/interactive_trap.h"
@@ -36,6 +40,7 @@
 #include "game/level_play/timelines/timeline_ending_control.h"
 #include "game/level_play/timelines/timelines_controller.h"
 #include "game/level_play/win/soul_collect_manager.h"
+#include "game/level_play/win/soul_progress_bar_control.h"
 #include "game/level_play/win/win_glow.h"
 
 namespace morvane::game {
@@ -52,8 +57,9 @@ void RegisterLevelPlayTypes(TypeRegistry& types) {
   types.Add<DrawMechanicController, MorvaneController, EraserObject, ParallaxBgController, ParallaxLayer>();
   types.Add<MovingInteractive, RotatingInteractive, SwitchObject, FallAction, Level175_AppleFallAction>();
   types.Add<AnimationCues, EffectCue, GroundShadow, ItemWiggle, WrongPropAction>();
-  types.Add<InGameUIManager, HintController>();
-  types.Add<SoulCollectManager, WinGlow>();
+  types.Add<InGameUIManager, HintController, ClaimPageUIManager, NoteBookController>();
+  types.Add<InGameCoffinMessageController, CrossPromoHelper>();
+  types.Add<SoulCollectManager, SoulProgressBarControl, WinGlow>();
   types.Add<SoundManager, SoundAction>();
 }
 

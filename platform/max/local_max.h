@@ -53,6 +53,10 @@ class LocalMax final : public IMaxSdk, public Object {
   void SetUserId(const std::string& userId) override { Note(&Told::userId, userId); }
   void SetLocalExtraParameter(const std::string& adUnitId, const std::string& key,
                               const std::string& value) override;
+  void SetBannerLocalExtraParameter(const std::string& adUnitId, const std::string& key,
+                                    const std::string& value) override {
+    SetLocalExtraParameter(adUnitId, key, value);
+  }
   void ShowMediationDebugger() override;
 
   void InitializeSdk(Callback<const MaxSdkConfiguration&> initialized) override;
@@ -68,11 +72,24 @@ class LocalMax final : public IMaxSdk, public Object {
   void CreateBanner(const std::string& adUnitId, MaxViewPosition position) override;
   void CreateBanner(const std::string& adUnitId, Vec2 topLeft) override;
   void CreateMRec(const std::string& adUnitId, MaxViewPosition position) override;
-  void SetViewCustomData(const std::string& adUnitId, const std::string& customData) override;
-  void SetViewPlacement(const std::string& adUnitId, const std::string& placement) override;
-  void ShowView(const std::string& adUnitId) override;
-  void HideView(const std::string& adUnitId) override;
-  void DestroyView(const std::string& adUnitId) override;
+  void SetBannerCustomData(const std::string& adUnitId, const std::string& data) override {
+    SetViewCustomData(adUnitId, data);
+  }
+  void SetBannerPlacement(const std::string& adUnitId, const std::string& placement) override {
+    SetViewPlacement(adUnitId, placement);
+  }
+  void ShowBanner(const std::string& adUnitId) override { ShowView(adUnitId); }
+  void HideBanner(const std::string& adUnitId) override { HideView(adUnitId); }
+  void DestroyBanner(const std::string& adUnitId) override { DestroyView(adUnitId); }
+  void SetMRecCustomData(const std::string& adUnitId, const std::string& data) override {
+    SetViewCustomData(adUnitId, data);
+  }
+  void SetMRecPlacement(const std::string& adUnitId, const std::string& placement) override {
+    SetViewPlacement(adUnitId, placement);
+  }
+  void ShowMRec(const std::string& adUnitId) override { ShowView(adUnitId); }
+  void HideMRec(const std::string& adUnitId) override { HideView(adUnitId); }
+  void DestroyMRec(const std::string& adUnitId) override { DestroyView(adUnitId); }
 
   void SetBannerWidth(const std::string& adUnitId, float width) override;
   void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
@@ -140,6 +157,12 @@ class LocalMax final : public IMaxSdk, public Object {
   std::optional<MaxError> WhyNoShow(const std::string& adUnitId) const;
   void Display(const Ad& ad, const Conduct& conduct);
 
+  // Banners and medium rectangles alike.
+  void SetViewCustomData(const std::string& adUnitId, const std::string& customData);
+  void SetViewPlacement(const std::string& adUnitId, const std::string& placement);
+  void ShowView(const std::string& adUnitId);
+  void HideView(const std::string& adUnitId);
+  void DestroyView(const std::string& adUnitId);
   void CreateView(MaxFormat format, const std::string& adUnitId, View view);
   void ChangeView(const std::string& adUnitId, const std::function<void(View&)>& change);
   void UpdateView(const std::string& adUnitId);

@@ -46,6 +46,8 @@ class IMaxSdk {
   virtual void SetUserId(const std::string& userId) = 0;
   virtual void SetLocalExtraParameter(const std::string& adUnitId, const std::string& key,
                                       const std::string& value) = 0;
+  virtual void SetBannerLocalExtraParameter(const std::string& adUnitId, const std::string& key,
+                                            const std::string& value) = 0;
 
   // The callback may come on any thread.
   virtual void InitializeSdk(Callback<const MaxSdkConfiguration&> initialized) = 0;
@@ -63,11 +65,16 @@ class IMaxSdk {
   virtual void CreateBanner(const std::string& adUnitId, MaxViewPosition position) = 0;
   virtual void CreateBanner(const std::string& adUnitId, Vec2 topLeft) = 0;
   virtual void CreateMRec(const std::string& adUnitId, MaxViewPosition position) = 0;
-  virtual void SetViewCustomData(const std::string& adUnitId, const std::string& customData) = 0;
-  virtual void SetViewPlacement(const std::string& adUnitId, const std::string& placement) = 0;
-  virtual void ShowView(const std::string& adUnitId) = 0;
-  virtual void HideView(const std::string& adUnitId) = 0;
-  virtual void DestroyView(const std::string& adUnitId) = 0;
+  virtual void SetBannerCustomData(const std::string& adUnitId, const std::string& customData) = 0;
+  virtual void SetBannerPlacement(const std::string& adUnitId, const std::string& placement) = 0;
+  virtual void ShowBanner(const std::string& adUnitId) = 0;
+  virtual void HideBanner(const std::string& adUnitId) = 0;
+  virtual void DestroyBanner(const std::string& adUnitId) = 0;
+  virtual void SetMRecCustomData(const std::string& adUnitId, const std::string& customData) = 0;
+  virtual void SetMRecPlacement(const std::string& adUnitId, const std::string& placement) = 0;
+  virtual void ShowMRec(const std::string& adUnitId) = 0;
+  virtual void HideMRec(const std::string& adUnitId) = 0;
+  virtual void DestroyMRec(const std::string& adUnitId) = 0;
 
   virtual void SetBannerWidth(const std::string& adUnitId, float width) = 0;
   virtual void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,

@@ -28,22 +28,20 @@ bool OwnsNoAdsItem() {
 
 // Goes on whatever the other module's result.
 template <class Other>
-void ContinueAfter(Callback<> next) {
-  if (!Other::Ready()) {
-    Kestrane::Logger().WarnFormat("{0} is required for Kestrane. Will continue after {0} initialization",
-                                  TypeName<Other>());
-  }
+void ContinueAfter(std::string_view warning, Callback<> next) {
+  if (!Other::Ready()) Kestrane::Logger().Warn(warning);
   Other::WhenReady([next = std::move(next)](InitializationResult) { next(); });
 }
 
-void LoadAfterInit(IAd& ad, std::string_view setting, std::string_view name) {
-  Kestrane::Logger().DebugFormat("{} is enabled. Loading {} automatically.", setting, name);
+// The lines are the debug log's.
+void LoadAfterInit(IAd& ad, std::string_view line) {
+  Kestrane::Logger().Debug(line);
   ad.Load();
 }
 
-void ReloadIfMissing(IAd& ad, std::string_view name) {
+void ReloadIfMissing(IAd& ad, std::string_view line) {
   if (ad.IsLoaded()) return;
-  Kestrane::Logger().DebugFormat("Reloading {} after being online", name);
+  Kestrane::Logger().Debug(line);
   ad.Load();
 }
 
@@ -102,7 +100,11 @@ void Kestrane::OnInitialize(ResultCallback setResult) {
                            InitializeService();
                            KestraneFullscreenAdWrapper::Initialize();
                          }};
-  ContinueAfter<Nimbrel>([start] { ContinueAfter<Knapsor>(start); });
+  ContinueAfter<Nimbrel>(
+      "Nimbrel is required for Kestrane. Will continue after Nimbrel initialization", [start] {
+        ContinueAfter<Knapsor>("Knapsor is required for Kestrane. Will continue after Knapsor initialization",
+                               start);
+      });
 }
 
 void Kestrane::InitializeService() {
@@ -141,13 +143,18 @@ void Kestrane::InitializeAds() {
 void Kestrane::LoadAdsAfterInit() {
   const KestraneConfig& config = Config();
   if (!noAds) {
-    if (config.autoLoadBannerAfterInit) LoadAfterInit(banner, "AutoLoadBannerAfterInit", "banner");
+    if (config.autoLoadBannerAfterInit)
+      LoadAfterInit(banner, "AutoLoadBannerAfterInit is enabled. Loading banner automatically.");
     if (config.autoLoadInterstitialAfterInit)
-      LoadAfterInit(interstitial, "AutoLoadInterstitialAfterInit", "interstitial");
-    if (config.autoLoadAppOpenAfterInit) LoadAfterInit(appOpen, "AutoLoadAppOpenAfterInit", "app open");
+      LoadAfterInit(interstitial,
+                    "AutoLoadInterstitialAfterInit is enabled. Loading interstitial automatically.");
+    if (config.autoLoadAppOpenAfterInit)
+      LoadAfterInit(appOpen, "AutoLoadAppOpenAfterInit is enabled. Loading app open automatically.");
   }
-  if (config.autoLoadRewardedVideoAfterInit)
-    LoadAfterInit(rewardedVideo, "AutoLoadRewardedVideoAfterInit", "rewarded video");
+  if (config.autoLoadRewardedVideoAfterInit) {
+    LoadAfterInit(rewardedVideo,
+                  "AutoLoadRewardedVideoAfterInit is enabled. Loading rewarded video automatically.");
+  }
 }
 
 void Kestrane::OnNetworkReachabilityChanged(NetworkReachability reachability) {
@@ -156,12 +163,13 @@ void Kestrane::OnNetworkReachabilityChanged(NetworkReachability reachability) {
   if (!online || !service->Ready()) return;
 
   if (!noAds) {
-    ReloadIfMissing(banner, "banner");
-    if (!interstitial.IsShowing()) ReloadIfMissing(interstitial, "interstitial");
-    if (!appOpen.IsShowing()) ReloadIfMissing(appOpen, "app open");
-    if (!mrec.IsShowing()) ReloadIfMissing(mrec, "mrec");
+    ReloadIfMissing(banner, "Reloading banner after being online");
+    if (!interstitial.IsShowing()) ReloadIfMissing(interstitial, "Reloading interstitial after being online");
+    if (!appOpen.IsShowing()) ReloadIfMissing(appOpen, "Reloading app open after being online");
+    if (!mrec.IsShowing()) ReloadIfMissing(mrec, "Reloading mrec after being online");
   }
-  if (!rewardedVideo.IsShowing()) ReloadIfMissing(rewardedVideo, "rewarded video");
+  if (!rewardedVideo.IsShowing())
+    ReloadIfMissing(rewardedVideo, "Reloading rewarded video after being online");
 }
 
 void Kestrane::HandleInterstitialRewardedCap(bool /*watched*/) {

@@ -29,6 +29,117 @@ auto Listing(const std::vector<int>& thresholds) {
 
 }  // namespace
 
+const FormatRowNames KestraneDebugger::kBannerRows{
+    .retryAttempt = "BannerRetryAttempt",
+    .isLoading = "BannerIsLoading",
+    .isLoaded = "BannerIsLoaded",
+    .isShowing = "BannerIsShowing",
+    .source = "BannerSource",
+    .revenue = "BannerRevenue",
+    .loadingDuration = "BannerLoadingDuration",
+    .waterfallLatency = "BannerWaterfallLatency",
+    .id = "BannerId",
+    .tag = "BannerTag",
+    .creativeId = "BannerCreativeId",
+    .ecpm = "BannerEcpm",
+    .ecpmInDollar = "BannerEcpmInDollar",
+    .ecpmEventThresholds = "BannerEcpmEventThresholds",
+    .cumulativeRevenueEventThresholds = "BannerCumulativeRevenueEventThresholds",
+    .load = "BannerLoad",
+    .show = "BannerShow",
+    .hide = "BannerHide",
+    .destroy = "BannerDestroy",
+};
+
+const FormatRowNames KestraneDebugger::kInterstitialRows{
+    .retryAttempt = "InterstitialRetryAttempt",
+    .isLoading = "InterstitialIsLoading",
+    .isLoaded = "InterstitialIsLoaded",
+    .isShowing = "InterstitialIsShowing",
+    .isCapped = "InterstitialIsCapped",
+    .cooldown = "InterstitialCooldown",
+    .nextShowTime = "InterstitialNextShowTime",
+    .source = "InterstitialSource",
+    .revenue = "InterstitialRevenue",
+    .loadingDuration = "InterstitialLoadingDuration",
+    .waterfallLatency = "InterstitialWaterfallLatency",
+    .id = "InterstitialId",
+    .tag = "InterstitialTag",
+    .creativeId = "InterstitialCreativeId",
+    .ecpm = "InterstitialEcpm",
+    .ecpmInDollar = "InterstitialEcpmInDollar",
+    .ecpmEventThresholds = "InterstitialEcpmEventThresholds",
+    .cumulativeRevenueEventThresholds = "InterstitialCumulativeRevenueEventThresholds",
+    .load = "InterstitialLoad",
+    .show = "InterstitialShow",
+};
+
+const FormatRowNames KestraneDebugger::kRewardedVideoRows{
+    .retryAttempt = "RewardedVideoRetryAttempt",
+    .isLoading = "RewardedVideoIsLoading",
+    .isLoaded = "RewardedVideoIsLoaded",
+    .isShowing = "RewardedVideoIsShowing",
+    .source = "RewardedVideoSource",
+    .revenue = "RewardedVideoRevenue",
+    .loadingDuration = "RewardedVideoLoadingDuration",
+    .waterfallLatency = "RewardedVideoWaterfallLatency",
+    .id = "RewardedVideoId",
+    .tag = "RewardedVideoTag",
+    .creativeId = "RewardedVideoCreativeId",
+    .ecpm = "RewardedVideoEcpm",
+    .ecpmInDollar = "RewardedVideoEcpmInDollar",
+    .ecpmEventThresholds = "RewardedVideoEcpmEventThresholds",
+    .cumulativeRevenueEventThresholds = "RewardedVideoCumulativeRevenueEventThresholds",
+    .load = "RewardedVideoLoad",
+    .show = "RewardedVideoShow",
+};
+
+// The app-open ad's own rows carry no prefix.
+const FormatRowNames KestraneDebugger::kAppOpenRows{
+    .retryAttempt = "AppOpenRetryAttempt",
+    .isLoading = "IsLoading",
+    .isLoaded = "IsLoaded",
+    .isShowing = "IsShowing",
+    .isCapped = "IsCapped",
+    .cooldown = "Cooldown",
+    .nextShowTime = "NextShowTime",
+    .source = "Source",
+    .revenue = "Revenue",
+    .loadingDuration = "LoadingDuration",
+    .waterfallLatency = "WaterfallLatency",
+    .id = "Id",
+    .tag = "Tag",
+    .creativeId = "CreativeId",
+    .ecpm = "Ecpm",
+    .ecpmInDollar = "EcpmInDollar",
+    .ecpmEventThresholds = "AppOpenEcpmEventThresholds",
+    .cumulativeRevenueEventThresholds = "AppOpenCumulativeRevenueEventThresholds",
+    .load = "Load",
+    .show = "Show",
+};
+
+const FormatRowNames KestraneDebugger::kMrecRows{
+    .retryAttempt = "MrecRetryAttempt",
+    .isLoading = "MrecIsLoading",
+    .isLoaded = "MrecIsLoaded",
+    .isShowing = "MrecIsShowing",
+    .source = "MrecSource",
+    .revenue = "MrecRevenue",
+    .loadingDuration = "MrecLoadingDuration",
+    .waterfallLatency = "MrecWaterfallLatency",
+    .id = "MrecId",
+    .tag = "MrecTag",
+    .creativeId = "MrecCreativeId",
+    .ecpm = "MrecEcpm",
+    .ecpmInDollar = "MrecEcpmInDollar",
+    .ecpmEventThresholds = "MrecEcpmEventThresholds",
+    .cumulativeRevenueEventThresholds = "MrecCumulativeRevenueEventThresholds",
+    .load = "MrecLoad",
+    .show = "MrecShow",
+    .hide = "MrecHide",
+    .destroy = "MrecDestroy",
+};
+
 void KestraneDebugger::InitializeRequiredParameters() {
   ModuleDebugger::InitializeRequiredParameters();
   AddRequiredView(
@@ -36,11 +147,11 @@ void KestraneDebugger::InitializeRequiredParameters() {
       kFirstPriority + 5);
   AddRequiredView("NoAds", Kestrane::NoAds, nullptr, kFirstPriority + 6);
 
-  Capture(banner, Kestrane::Banner());
-  Capture(interstitial, Kestrane::Interstitial());
-  Capture(rewardedVideo, Kestrane::RewardedVideo());
-  Capture(appOpen, Kestrane::AppOpen());
-  Capture(mrec, Kestrane::Mrec());
+  Capture(bannerSection, Kestrane::Banner());
+  Capture(interstitialSection, Kestrane::Interstitial());
+  Capture(rewardedVideoSection, Kestrane::RewardedVideo());
+  Capture(appOpenSection, Kestrane::AppOpen());
+  Capture(mrecSection, Kestrane::Mrec());
 }
 
 void KestraneDebugger::InitializeOptionalParameters() {
@@ -63,8 +174,8 @@ void KestraneDebugger::Capture(Section& section, IAd& ad) {
 void KestraneDebugger::AddBannerRows() {
   AddSetting("AutoLoadBannerAfterInit", &KestraneConfig::autoLoadBannerAfterInit, 101);
   AddSetting("AutoShowBannerAfterLoad", &KestraneConfig::autoShowBannerAfterLoad, 102);
-  AddFacadeRows(banner, Kestrane::Banner(), 3, ModuleConfig().bannerRevenueEvents);
-  AddViewButtons(banner, Kestrane::Banner());
+  AddFacadeRows(bannerSection, Kestrane::Banner(), 3, ModuleConfig().bannerRevenueEvents);
+  AddViewButtons(bannerSection, Kestrane::Banner());
 }
 
 void KestraneDebugger::AddInterstitialRows() {
@@ -72,20 +183,21 @@ void KestraneDebugger::AddInterstitialRows() {
   AddSetting("AutoLoadInterstitialAfterClose", &KestraneConfig::autoLoadInterstitialAfterClose, 202);
   AddSetting("FirstInterstitialShowCap", &KestraneConfig::firstInterstitialShowCap, 203);
   AddSetting("InterstitialShowCap", &KestraneConfig::interstitialShowCap, 204);
-  AddFacadeRows(interstitial, Kestrane::Interstitial(), 6, ModuleConfig().interstitialRevenueEvents);
-  AddCapRows(interstitial, Kestrane::Interstitial());
+  AddFacadeRows(interstitialSection, Kestrane::Interstitial(), 6, ModuleConfig().interstitialRevenueEvents);
+  AddCapRows(interstitialSection, Kestrane::Interstitial());
 }
 
 void KestraneDebugger::AddRewardedVideoRows() {
   AddSetting("AutoLoadRewardedVideoAfterInit", &KestraneConfig::autoLoadRewardedVideoAfterInit, 301);
   AddSetting("AutoLoadRewardedVideoAfterClose", &KestraneConfig::autoLoadRewardedVideoAfterClose, 302);
-  AddFacadeRows(rewardedVideo, Kestrane::RewardedVideo(), 3, ModuleConfig().rewardedVideoRevenueEvents);
+  AddFacadeRows(rewardedVideoSection, Kestrane::RewardedVideo(), 3,
+                ModuleConfig().rewardedVideoRevenueEvents);
 
   const auto show = [this] {
     Kestrane::RewardedVideo().Show([] { Kestrane::Logger().Info("Rewarded Video watched"); },
                                    [] { Kestrane::Logger().Info("Rewarded Video aborted"); }, testTag);
   };
-  AddOptionalButton("RewardedVideoShow", show, 361);
+  AddOptionalButton(std::string(kRewardedVideoRows.show), show, 361);
 }
 
 void KestraneDebugger::AddAppOpenRows() {
@@ -93,14 +205,14 @@ void KestraneDebugger::AddAppOpenRows() {
   AddSetting("AutoLoadAppOpenAfterClose", &KestraneConfig::autoLoadAppOpenAfterClose, 403);
   AddSetting("FirstAppOpenShowCap", &KestraneConfig::firstAppOpenShowCap, 404);
   AddSetting("AppOpenShowCap", &KestraneConfig::appOpenShowCap, 405);
-  AddFacadeRows(appOpen, Kestrane::AppOpen(), 6, ModuleConfig().appOpenRevenueEvents);
-  AddCapRows(appOpen, Kestrane::AppOpen());
+  AddFacadeRows(appOpenSection, Kestrane::AppOpen(), 6, ModuleConfig().appOpenRevenueEvents);
+  AddCapRows(appOpenSection, Kestrane::AppOpen());
 }
 
 void KestraneDebugger::AddMrecRows() {
   AddSetting("AutoLoadMrecAfterInit", &KestraneConfig::autoLoadMrecAfterInit, 501);
-  AddFacadeRows(mrec, Kestrane::Mrec(), 3, ModuleConfig().mrecRevenueEvents);
-  AddViewButtons(mrec, Kestrane::Mrec());
+  AddFacadeRows(mrecSection, Kestrane::Mrec(), 3, ModuleConfig().mrecRevenueEvents);
+  AddViewButtons(mrecSection, Kestrane::Mrec());
 }
 
 void KestraneDebugger::AddGeneralRows() {
@@ -120,61 +232,56 @@ void KestraneDebugger::AddGeneralRows() {
 template <class Facade>
 void KestraneDebugger::AddFacadeRows(const Section& section, Facade& ad, int stateOffset,
                                      const RevenueEvents& events) {
-  AddOptionalView(
-      section.settingsPrefix + "RetryAttempt", [&ad] { return ad.RetryAttempt(); }, nullptr,
-      section.priority);
+  const FormatRowNames& names = section.names;
+  AddRow(names.retryAttempt, [&ad] { return ad.RetryAttempt(); }, section.priority);
 
   int priority = section.priority + stateOffset;
-  AddOptionalView(section.prefix + "IsLoading", [&ad] { return ad.IsLoading(); }, nullptr, priority++);
-  AddOptionalView(section.prefix + "IsLoaded", [&ad] { return ad.IsLoaded(); }, nullptr, priority++);
-  AddOptionalView(section.prefix + "IsShowing", [&ad] { return ad.IsShowing(); }, nullptr, priority);
+  AddRow(names.isLoading, [&ad] { return ad.IsLoading(); }, priority++);
+  AddRow(names.isLoaded, [&ad] { return ad.IsLoaded(); }, priority++);
+  AddRow(names.isShowing, [&ad] { return ad.IsShowing(); }, priority);
   AddRecordRows(section);
 
   priority = section.priority + kThresholdOffset;
-  AddOptionalView(section.settingsPrefix + "EcpmEventThresholds", Listing(events.ecpmThresholds), nullptr,
-                  priority++);
-  AddOptionalView(section.settingsPrefix + "CumulativeRevenueEventThresholds",
-                  Listing(events.cumulativeRevenueThresholds), nullptr, priority);
-  AddOptionalButton(section.prefix + "Load", [&ad] { ad.Load(); }, section.priority + kButtonOffset);
+  AddRow(names.ecpmEventThresholds, Listing(events.ecpmThresholds), priority++);
+  AddRow(names.cumulativeRevenueEventThresholds, Listing(events.cumulativeRevenueThresholds), priority);
+  AddOptionalButton(std::string(names.load), [&ad] { ad.Load(); }, section.priority + kButtonOffset);
 }
 
 void KestraneDebugger::AddRecordRows(const Section& section) {
+  const FormatRowNames& names = section.names;
   int priority = section.priority + kRecordOffset;
-  const auto add = [&](const char* name, auto get) {
-    AddOptionalView(section.prefix + name, get, nullptr, priority++);
-  };
-  add("Source", Showing(section.dto, &AdDTO::source));
-  add("Revenue", Showing(section.revenueDto, &AdRevenueDTO::Revenue));
-  add("LoadingDuration", Showing(section.dto, &AdDTO::LoadingDuration));
-  add("WaterfallLatency", Showing(section.dto, &AdDTO::waterfallLatency));
-  add("Id", Showing(section.dto, &AdDTO::id));
-  add("Tag", Showing(section.dto, &AdDTO::tag));
-  add("CreativeId", Showing(section.dto, &AdDTO::creativeId));
-  add("Ecpm", Showing(section.revenueDto, &AdRevenueDTO::Ecpm));
-  add("EcpmInDollar", Showing(section.revenueDto, &AdRevenueDTO::EcpmInDollar));
+  AddRow(names.source, Showing(section.dto, &AdDTO::source), priority++);
+  AddRow(names.revenue, Showing(section.revenueDto, &AdRevenueDTO::Revenue), priority++);
+  AddRow(names.loadingDuration, Showing(section.dto, &AdDTO::LoadingDuration), priority++);
+  AddRow(names.waterfallLatency, Showing(section.dto, &AdDTO::waterfallLatency), priority++);
+  AddRow(names.id, Showing(section.dto, &AdDTO::id), priority++);
+  AddRow(names.tag, Showing(section.dto, &AdDTO::tag), priority++);
+  AddRow(names.creativeId, Showing(section.dto, &AdDTO::creativeId), priority++);
+  AddRow(names.ecpm, Showing(section.revenueDto, &AdRevenueDTO::Ecpm), priority++);
+  AddRow(names.ecpmInDollar, Showing(section.revenueDto, &AdRevenueDTO::EcpmInDollar), priority);
 }
 
 void KestraneDebugger::AddCapRows(const Section& section, CappedFacade& ad) {
+  const FormatRowNames& names = section.names;
   int priority = section.priority + kCapOffset;
-  AddOptionalView(section.prefix + "IsCapped", [&ad] { return ad.IsCapped(); }, nullptr, priority++);
-  AddOptionalView(
-      section.prefix + "Cooldown", [&ad] { return static_cast<float>(std::max(ad.Cooldown(), 0.0)); },
-      nullptr, priority++);
-  AddOptionalView(
-      section.prefix + "NextShowTime", [&ad] { return DateTimeText(ad.NextShowTime()); }, nullptr, priority);
+  AddRow(names.isCapped, [&ad] { return ad.IsCapped(); }, priority++);
+  AddRow(names.cooldown, [&ad] { return static_cast<float>(std::max(ad.Cooldown(), 0.0)); }, priority++);
+  AddRow(names.nextShowTime, [&ad] { return DateTimeText(ad.NextShowTime()); }, priority);
   AddShowButton(section, ad);
 }
 
 void KestraneDebugger::AddViewButtons(const Section& section, PartialScreenFacade& ad) {
   AddShowButton(section, ad);
-  AddOptionalButton(section.prefix + "Hide", [&ad] { ad.Hide(); }, section.priority + kButtonOffset + 2);
   AddOptionalButton(
-      section.prefix + "Destroy", [&ad] { ad.Destroy(); }, section.priority + kButtonOffset + 3);
+      std::string(section.names.hide), [&ad] { ad.Hide(); }, section.priority + kButtonOffset + 2);
+  AddOptionalButton(
+      std::string(section.names.destroy), [&ad] { ad.Destroy(); }, section.priority + kButtonOffset + 3);
 }
 
 void KestraneDebugger::AddShowButton(const Section& section, IAd& ad) {
   AddOptionalButton(
-      section.prefix + "Show", [this, &ad] { ad.Show(testTag); }, section.priority + kButtonOffset + 1);
+      std::string(section.names.show), [this, &ad] { ad.Show(testTag); },
+      section.priority + kButtonOffset + 1);
 }
 
 template <class T>

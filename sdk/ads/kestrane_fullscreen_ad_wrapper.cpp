@@ -20,11 +20,13 @@ double BestEcpm(const std::map<std::string, double>& table) {
 }
 
 void LogAdInfo(const AdDTO& ad) {
-  WrapperLog().DebugFormat(
-      "Ad Data - {}:\n  Creative ID: {}\n  Ecpm: {}\n  Start Loading Time: {}\n  End Loading Time: {}\n"
-      "  Ad Format: {}\n",
-      ad.uid, ad.creativeId, ad.ecpm, DateTimeText(ad.startLoadingTime), DateTimeText(ad.endLoadingTime),
-      ad.format);
+  std::string text = "Ad Data - " + ad.uid + ":\n";
+  text += "  Creative ID: " + ad.creativeId + "\n";
+  text += "  Ecpm: " + fmt::to_string(ad.ecpm) + "\n";
+  text += fmt::format("  Start Loading Time: {0}\n", DateTimeText(ad.startLoadingTime));
+  text += fmt::format("  End Loading Time: {0}\n", DateTimeText(ad.endLoadingTime));
+  text += "  Ad Format: " + ad.format + "\n";
+  WrapperLog().Debug(text);
 }
 
 // What one request is decided on.
@@ -38,20 +40,37 @@ struct RequestContext {
   bool countExceeded = false;
 };
 
-std::string_view DecisionText(const RequestContext& context) {
+std::string_view DecisionLine(const RequestContext& context) {
   if (context.RewardedEarnsItsTurn()) {
-    return "Pick Rewarded because it has higher revenue or Interstitial for Rewarded count exceeded.";
+    return "  Decision: Pick Rewarded because it has higher revenue or Interstitial for Rewarded count "
+           "exceeded.";
   }
-  return context.PicksRewarded() ? "Pick Rewarded because Interstitial is not loaded." : "Pick Interstitial.";
+  return context.PicksRewarded() ? "  Decision: Pick Rewarded because Interstitial is not loaded."
+                                 : "  Decision: Pick Interstitial.";
 }
 
 void LogRequestContextAndDecision(const RequestContext& context) {
-  WrapperLog().DebugFormat(
-      "Request Context:\n  Rewarded Video Loaded: {}\n  Interstitial Loaded: {}\n  Rewarded Revenue Higher: "
-      "{}\n"
-      "  Interstitial For Rewarded Count Exceeded: {}\n  Decision: {}\n",
-      TrueOrFalse(context.rewardedLoaded), TrueOrFalse(context.interstitialLoaded),
-      TrueOrFalse(context.rewardedRevenueHigher), TrueOrFalse(context.countExceeded), DecisionText(context));
+  std::string text = "Request Context:\n";
+  text += fmt::format("  Rewarded Video Loaded: {0}\n", TrueOrFalse(context.rewardedLoaded));
+  text += fmt::format("  Interstitial Loaded: {0}\n", TrueOrFalse(context.interstitialLoaded));
+  text += fmt::format("  Rewarded Revenue Higher: {0}\n", TrueOrFalse(context.rewardedRevenueHigher));
+  text +=
+      fmt::format("  Interstitial For Rewarded Count Exceeded: {0}\n", TrueOrFalse(context.countExceeded));
+  text += std::string(DecisionLine(context)) + "\n";
+  WrapperLog().Debug(text);
+}
+
+// A record that is missing has nothing to track.
+void Forget(std::map<std::string, double>& table, const AdRecord& shown, std::string_view name) {
+  if (!shown) return;
+  WrapperLog().Debug(std::string(name) + shown->uid + " was shown by Kestrane. Removing from dictionary.");
+  table.erase(shown->uid);
+}
+
+void Remember(std::map<std::string, double>& table, const AdRecord& loaded) {
+  if (!loaded) return;
+  LogAdInfo(*loaded);
+  table[loaded->uid] = loaded->ecpm;
 }
 
 }  // namespace
@@ -65,10 +84,14 @@ void KestraneFullscreenAdWrapper::Initialize() {
 
   KestraneFullscreenAdWrapper& self = Instance();
   self.initialized = true;
-  self.Track(Kestrane::Interstitial(), self.interstitialDict, "Interstitial");
-  self.Track(Kestrane::RewardedVideo(), self.rewardedVideoDict, "Rewarded Video");
+  Kestrane::Interstitial().Shown.Add(&self, &KestraneFullscreenAdWrapper::InterstitialOnShown);
+  Kestrane::RewardedVideo().Shown.Add(&self, &KestraneFullscreenAdWrapper::RewardedVideoOnShown);
   Kestrane::Interstitial().Closed.Add(&self, &KestraneFullscreenAdWrapper::InterstitialOnClosed);
   Kestrane::Interstitial().FailedToShow.Add(&self, &KestraneFullscreenAdWrapper::InterstitialOnFailedToShow);
+  Kestrane::Interstitial().AdDataObtained.Add(&self,
+                                              &KestraneFullscreenAdWrapper::InterstitialOnAdDataObtained);
+  Kestrane::RewardedVideo().AdDataObtained.Add(&self,
+                                               &KestraneFullscreenAdWrapper::RewardedVideoOnAdDataObtained);
 }
 
 void KestraneFullscreenAdWrapper::ShowFullscreenAd(Callback<> success, Callback<> fail,
@@ -84,17 +107,20 @@ void KestraneFullscreenAdWrapper::ShowFullscreenAd(Callback<> success, Callback<
   Kestrane::RewardedVideo().Show(std::move(success), std::move(fail), adTag);
 }
 
-void KestraneFullscreenAdWrapper::Track(IAd& ad, EcpmTable& table, std::string_view name) {
-  ad.AdDataObtained.Add(this, [&table](const AdRecord& loaded) {
-    if (!loaded) return;
-    LogAdInfo(*loaded);
-    table[loaded->uid] = loaded->ecpm;
-  });
-  ad.Shown.Add(this, [&table, name](const AdRecord& shown) {
-    if (!shown) return;
-    WrapperLog().DebugFormat("{} {} was shown by Kestrane. Removing from dictionary.", name, shown->uid);
-    table.erase(shown->uid);
-  });
+void KestraneFullscreenAdWrapper::InterstitialOnShown(const AdRecord& ad) {
+  Forget(interstitialDict, ad, "Interstitial ");
+}
+
+void KestraneFullscreenAdWrapper::RewardedVideoOnShown(const AdRecord& ad) {
+  Forget(rewardedVideoDict, ad, "Rewarded Video ");
+}
+
+void KestraneFullscreenAdWrapper::InterstitialOnAdDataObtained(const AdRecord& ad) {
+  Remember(interstitialDict, ad);
+}
+
+void KestraneFullscreenAdWrapper::RewardedVideoOnAdDataObtained(const AdRecord& ad) {
+  Remember(rewardedVideoDict, ad);
 }
 
 bool KestraneFullscreenAdWrapper::PrefersRewardedVideo() const {
@@ -115,6 +141,7 @@ void KestraneFullscreenAdWrapper::ShowInterstitial(Callback<> success, Callback<
 
   successCallback = std::move(success);
   failureCallback = std::move(fail);
+  interForRewardedShown = true;
   ++interstitialForRewardedCount;
   ReportRepurpose();
   Kestrane::Interstitial().Show(adTag);
@@ -133,6 +160,7 @@ void KestraneFullscreenAdWrapper::ReportRepurpose() const {
 
 // The callbacks are cleared first, since the one that runs may make the next request.
 void KestraneFullscreenAdWrapper::EndRequest(Callback<>& outcome) {
+  if (!std::exchange(interForRewardedShown, false)) return;
   const Callback<> callback = std::move(outcome);
   successCallback = failureCallback = nullptr;
   callback();

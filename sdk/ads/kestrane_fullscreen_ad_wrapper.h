@@ -24,15 +24,20 @@ class KestraneFullscreenAdWrapper final : public Object, public Singleton<Kestra
   // The eCPM of each ad that was loaded and has not been shown, by its `uid`.
   using EcpmTable = std::map<std::string, double>;
 
-  void Track(IAd& ad, EcpmTable& table, std::string_view name);
   bool PrefersRewardedVideo() const;
   void ShowInterstitial(Callback<> success, Callback<> fail, const std::string& adTag);
   void ReportRepurpose() const;
+
+  void InterstitialOnShown(const AdRecord& ad);
+  void RewardedVideoOnShown(const AdRecord& ad);
   void InterstitialOnClosed(bool /*watched*/) { EndRequest(successCallback); }
   void InterstitialOnFailedToShow() { EndRequest(failureCallback); }
+  void InterstitialOnAdDataObtained(const AdRecord& ad);
+  void RewardedVideoOnAdDataObtained(const AdRecord& ad);
   void EndRequest(Callback<>& outcome);
 
   bool initialized = false;
+  bool interForRewardedShown = false;  // An interstitial serves a request, and has not ended yet.
   std::int64_t interstitialForRewardedCount = 0;
   EcpmTable interstitialDict;
   EcpmTable rewardedVideoDict;

@@ -36,12 +36,12 @@ ILog& AdsLog() {
   return Kestrane::Logger();
 }
 
-// The service to send to. Empty when there is none, or when the settings' switch for these events is off.
+// The service to send to. Empty when there is none, or when the settings' switch for these events is off,
+// which the line then says.
 template <class Service>
-Ref<Service> ServiceIf(bool switchedOn, std::string_view events) {
+Ref<Service> ServiceIf(bool switchedOn, std::string_view switchedOffLine) {
   if (switchedOn) return Sorvex::Service<Service>();
-  AdsLog().InfoFormat("Sending {} to {} is disabled.", events,
-                      std::same_as<Service, IAdjustAnalyticsService> ? "Adjust" : "Firebase");
+  AdsLog().Info(switchedOffLine);
   return nullptr;
 }
 
@@ -94,14 +94,14 @@ void SendEcpmEvents(const AdRevenueDTO& revenue, std::vector<int> thresholds) {
 
 void SendAdRevenue(const AdDTO& ad, double dollars) {
   const KestraneConfig& config = Kestrane::Config();
-  if (const auto adjust =
-          ServiceIf<IAdjustAnalyticsService>(config.sendAdRevenueEventsToAdjust, "ad revenue events")) {
+  if (const auto adjust = ServiceIf<IAdjustAnalyticsService>(
+          config.sendAdRevenueEventsToAdjust, "Sending ad revenue events to Adjust is disabled.")) {
     adjust->SendAdRevenue(dollars, ad.source, ad.id, ad.tag, ad.mediationSource, kCurrency);
     AdsLog().DebugFormat("Sent ad revenue event to Adjust: {0}; {1}; {2}; {3}; {4}", dollars, ad.source,
                          ad.id, ad.tag, ad.mediationSource);
   }
-  if (const auto firebase =
-          ServiceIf<IFirebaseAnalyticsService>(config.sendAdRevenueEventsToFirebase, "ad revenue events")) {
+  if (const auto firebase = ServiceIf<IFirebaseAnalyticsService>(
+          config.sendAdRevenueEventsToFirebase, "Sending ad revenue events to Firebase is disabled.")) {
     firebase->SendAdImpression(dollars, ad.source, ad.id, ad.format, ad.mediationSource, kCurrency,
                                {{"ad_network_placement", ad.networkPlacement}});
     AdsLog().DebugFormat("Sent ad revenue event to Firebase: {0}; {1}; {2}; {3}; {4}", dollars, ad.source,
@@ -110,18 +110,19 @@ void SendAdRevenue(const AdDTO& ad, double dollars) {
 }
 
 void SendCumulativeRevenueEvents(int threshold, double total) {
-  constexpr std::string_view kEvents = "Cumulative Revenue Events";
   const KestraneConfig& config = Kestrane::Config();
   AdsLog().DebugFormat("Sending the cumulative revenue events after passing threshold: {0} cents", threshold);
 
-  if (const auto firebase =
-          ServiceIf<IFirebaseAnalyticsService>(config.sendCumulativeRevenueEventsToFirebase, kEvents)) {
+  if (const auto firebase = ServiceIf<IFirebaseAnalyticsService>(
+          config.sendCumulativeRevenueEventsToFirebase,
+          "Sending Cumulative Revenue Events to Firebase is disabled.")) {
     const std::string name = SorvexUtility::GetCumulativeRevenueEventName(threshold);
     firebase->SendCustom(name, {{kParameterCurrency, kCurrency}, {kParameterValue, total}});
     AdsLog().DebugFormat("Sent Cumulative Revenue Event to Firebase: {0}; {1} USD;", name, total);
   }
   if (const auto adjust =
-          ServiceIf<IAdjustAnalyticsService>(config.sendCumulativeRevenueEventsToAdjust, kEvents)) {
+          ServiceIf<IAdjustAnalyticsService>(config.sendCumulativeRevenueEventsToAdjust,
+                                             "Sending Cumulative Revenue Events to Adjust is disabled.")) {
     const std::string name = SorvexUtility::GetCumulativeRevenueEventName(threshold);
     adjust->SendECPMEvent(name, total, kCurrency);
     adjust->SendCustom(SorvexUtility::GetCumulativeRevenueCountEventName(threshold));
@@ -193,8 +194,8 @@ void KestraneUtility::SendAdAction(AdAction action, const AdDTO& ad) {
 
 void KestraneUtility::SendEcpmEventToAdjust(int threshold, const AdRevenueDTO& revenue) {
   if (revenue.EcpmInDollar() < threshold) return;
-  const auto adjust =
-      ServiceIf<IAdjustAnalyticsService>(Kestrane::Config().sendEcpmEventsToAdjust, "ECPM events");
+  const auto adjust = ServiceIf<IAdjustAnalyticsService>(Kestrane::Config().sendEcpmEventsToAdjust,
+                                                         "Sending ECPM events to Adjust is disabled.");
   if (!adjust) return;
 
   const std::string name = SorvexUtility::GetECPMEventName(threshold);
@@ -204,8 +205,8 @@ void KestraneUtility::SendEcpmEventToAdjust(int threshold, const AdRevenueDTO& r
 
 void KestraneUtility::SendEcpmEventToFirebase(int threshold, const AdRevenueDTO& revenue) {
   if (revenue.EcpmInDollar() < threshold) return;
-  const auto firebase =
-      ServiceIf<IFirebaseAnalyticsService>(Kestrane::Config().sendEcpmEventsToFirebase, "ECPM events");
+  const auto firebase = ServiceIf<IFirebaseAnalyticsService>(Kestrane::Config().sendEcpmEventsToFirebase,
+                                                             "Sending ECPM events to Firebase is disabled.");
   if (!firebase) return;
 
   const std::string name = SorvexUtility::GetECPMEventName(threshold);

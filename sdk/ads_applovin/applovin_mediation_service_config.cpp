@@ -34,7 +34,7 @@ std::vector<std::string> ApplovinMediationServiceConfig::BannerAdUnitIds() const
 }
 
 void ApplovinMediationServiceConfig::Describe(Fields& fields) {
-  fields.Optional("maxSdkKey", maxSdkKey);
+  fields.Optional("_maxSdkKey", maxSdkKey);
   android.Describe(fields, false);
   ios.Describe(fields, true);
 
@@ -63,41 +63,42 @@ void ApplovinMediationServiceConfig::PlatformSettings::Describe(Fields& fields, 
   const auto local = [&](auto& member, const char* androidName, const char* iosName) {
     fields.Optional(forIos ? iosName : androidName, member);
   };
+  // A remote key is its field's name without the leading underscore.
   const auto remote = [&](auto& member, const char* androidName, const char* iosName) {
-    const char* name = forIos ? iosName : androidName;
-    fields.Remote(name, member, name);
+    const std::string_view name = forIos ? iosName : androidName;
+    fields.Remote(name, member, std::string(name.substr(name.starts_with('_') ? 1 : 0)));
   };
 
-  remote(enableExtraBannerFeatures, "enableAndroidExtraBannerFeatures", "enableIosExtraBannerFeatures");
-  local(bannerAdUnitId, "androidBannerAdUnitID", "iosBannerAdUnitID");
+  remote(enableExtraBannerFeatures, "_enableAndroidExtraBannerFeatures", "_enableIosExtraBannerFeatures");
+  local(bannerAdUnitId, "_androidBannerAdUnitID", "_iosBannerAdUnitID");
   local(fastBannerAdUnitId, "androidFastBannerAdUnitId", "iosFastBannerAdUnitId");
   remote(fastBannerTimeout, "androidFastBannerTimeout", "iosFastBannerTimeout");
   remote(bannerPlacement, "androidBannerPlacement", "iosBannerPlacement");
   remote(bannerVerticalOffset, "androidBannerVerticalOffset", "iosBannerVerticalOffset");
 
-  remote(interstitial.useExtraFeatures, "enableAndroidExtraInterstitialFeatures",
-         "enableIosExtraInterstitialFeatures");
-  local(interstitial.adUnitId, "androidInterstitialAdUnitID", "iosInterstitialAdUnitID");
-  local(interstitial.fastAdUnitId, "androidFastInterstitialAdUnitId", "iosFastInterstitialAdUnitId");
-  remote(interstitial.firstAdTimeout, "androidFirstInterstitialTimeout", "iosFirstInterstitialTimeout");
-  remote(interstitial.forceSwitchInterval, "androidInterstitialForceSwitchInterval",
-         "iosInterstitialForceSwitchInterval");
+  remote(interstitial.useExtraFeatures, "_enableAndroidExtraInterstitialFeatures",
+         "_enableIosExtraInterstitialFeatures");
+  local(interstitial.adUnitId, "_androidInterstitialAdUnitID", "_iosInterstitialAdUnitID");
+  local(interstitial.fastAdUnitId, "_androidFastInterstitialAdUnitId", "_iosFastInterstitialAdUnitId");
+  remote(interstitial.firstAdTimeout, "_androidFirstInterstitialTimeout", "_iosFirstInterstitialTimeout");
+  remote(interstitial.forceSwitchInterval, "_androidInterstitialForceSwitchInterval",
+         "_iosInterstitialForceSwitchInterval");
 
-  remote(rewardedVideo.useExtraFeatures, "enableAndroidExtraRewardedVideoFeatures",
-         "enableIosExtraRewardedVideoFeatures");
-  local(rewardedVideo.adUnitId, "androidRewardedVideoAdUnitID", "iosRewardedVideoAdUnitID");
-  local(rewardedVideo.fastAdUnitId, "androidFastRewardedVideoAdUnitId", "iosFastRewardedVideoAdUnitId");
-  remote(rewardedVideo.firstAdTimeout, "androidFirstRewardedVideoTimeout", "iosFirstRewardedVideoTimeout");
-  remote(rewardedVideo.forceSwitchInterval, "androidRewardedVideoForceSwitchInterval",
-         "iosRewardedVideoForceSwitchInterval");
+  remote(rewardedVideo.useExtraFeatures, "_enableAndroidExtraRewardedVideoFeatures",
+         "_enableIosExtraRewardedVideoFeatures");
+  local(rewardedVideo.adUnitId, "_androidRewardedVideoAdUnitID", "_iosRewardedVideoAdUnitID");
+  local(rewardedVideo.fastAdUnitId, "_androidFastRewardedVideoAdUnitId", "_iosFastRewardedVideoAdUnitId");
+  remote(rewardedVideo.firstAdTimeout, "_androidFirstRewardedVideoTimeout", "_iosFirstRewardedVideoTimeout");
+  remote(rewardedVideo.forceSwitchInterval, "_androidRewardedVideoForceSwitchInterval",
+         "_iosRewardedVideoForceSwitchInterval");
 
-  local(appOpenAdUnitId, "androidAppOpenAdUnitID", "iosAppOpenAdUnitID");
-  local(mrecAdUnitId, "androidMrecAdUnitID", "iosMrecAdUnitID");
+  local(appOpenAdUnitId, "_androidAppOpenAdUnitID", "_iosAppOpenAdUnitID");
+  local(mrecAdUnitId, "_androidMrecAdUnitID", "_iosMrecAdUnitID");
 
-  local(amazonAppId, "amazonAndroidAppId", "amazonIosAppId");
-  local(amazonBannerId, "amazonAndroidBannerId", "amazonIosBannerId");
-  local(interstitial.amazonSlotId, "amazonAndroidInterstitialId", "amazonIosInterstitialId");
-  local(rewardedVideo.amazonSlotId, "amazonAndroidRewardedVideoId", "amazonIosRewardedVideoId");
+  local(amazonAppId, "_amazonAndroidAppId", "_amazonIosAppId");
+  local(amazonBannerId, "_amazonAndroidBannerId", "_amazonIosBannerId");
+  local(interstitial.amazonSlotId, "_amazonAndroidInterstitialId", "_amazonIosInterstitialId");
+  local(rewardedVideo.amazonSlotId, "_amazonAndroidRewardedVideoId", "_amazonIosRewardedVideoId");
 }
 
 }  // namespace morvane::sdk

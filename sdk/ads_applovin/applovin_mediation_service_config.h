@@ -47,8 +47,21 @@ class ApplovinMediationServiceConfig final : public Asset,
   std::string AppOpenID() const override { return android.appOpenAdUnitId; }
   std::string MrecID() const override { return android.mrecAdUnitId; }
 
-  const RankedUnitSettings& Interstitial() const { return android.interstitial; }
-  const RankedUnitSettings& RewardedVideo() const { return android.rewardedVideo; }
+  bool UseExtraInterstitialFeatures() const { return android.interstitial.useExtraFeatures; }
+  bool UseInterstitialRevenueOptimization() const { return android.interstitial.UseRevenueOptimization(); }
+  std::vector<std::string> InterstitialAdUnitIds() const { return android.interstitial.AdUnitIds(); }
+  bool UseFirstInterstitialTimeout() const { return android.interstitial.UseFirstAdTimeout(); }
+  float FirstInterstitialTimeout() const { return android.interstitial.firstAdTimeout; }
+  bool InterstitialForceSwitchEnabled() const { return android.interstitial.ForceSwitchEnabled(); }
+  float InterstitialForceSwitchInterval() const { return android.interstitial.forceSwitchInterval; }
+
+  bool UseExtraRewardedVideoFeatures() const { return android.rewardedVideo.useExtraFeatures; }
+  bool UseRewardedVideoRevenueOptimization() const { return android.rewardedVideo.UseRevenueOptimization(); }
+  std::vector<std::string> RewardedVideoAdUnitIds() const { return android.rewardedVideo.AdUnitIds(); }
+  bool UseFirstRewardedVideoTimeout() const { return android.rewardedVideo.UseFirstAdTimeout(); }
+  float FirstRewardedVideoTimeout() const { return android.rewardedVideo.firstAdTimeout; }
+  bool RewardedVideoForceSwitchEnabled() const { return android.rewardedVideo.ForceSwitchEnabled(); }
+  float RewardedVideoForceSwitchInterval() const { return android.rewardedVideo.forceSwitchInterval; }
 
   std::string FastBannerId() const;
   bool UseExtraBannerFeatures() const { return android.enableExtraBannerFeatures; }
@@ -68,6 +81,10 @@ class ApplovinMediationServiceConfig final : public Asset,
   std::string AmazonRewardedVideoId() const { return android.rewardedVideo.amazonSlotId; }
 
   // The banner rotation, in seconds.
+  float BannerInitialPollDelay() const { return bannerInitialPollDelay; }
+  float BannerRevenuePollInterval() const { return bannerRevenuePollInterval; }
+  float BannerForceSwitchInterval() const { return bannerForceSwitchInterval; }
+
   float bannerInitialPollDelay = 5;
   float bannerRevenuePollInterval = 10;
   float bannerForceSwitchInterval = 20;

@@ -1,6 +1,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "game/level_play/hud/claim_page_ui_manager.h"
 #include "game/level_play/hud/in_game_ui_manager.h"
 #include "game/level_play/runtime/level_initializer.h"
 #include "game/level_play/runtime/level_manager.h"
@@ -28,6 +29,13 @@ void SpawnLevel(int index, bool isSpecialLevel) {
 
 Routine InGameUIManager::AnimateLevelCompletedText() {
   const NimbrelRemoteEntries& entries = GameDataManager::Entries();
+  if (!entries.showNextButton && !(entries.showMap && !entries.showClaimPage)) {
+    claimPageUI->SetActive(true);
+    ClaimPageUIManager::Instance()->SetClaimText(ClaimTextOfCompletedLevel());
+    co_await NextFrame();
+    co_return;
+  }
+
   ShowCompleteEffects(true);
   tween::Kill(*levelCompleteBgImage);
   tween::Fade(*levelCompleteBgImage, kDimAlpha, 0.25f);
@@ -35,6 +43,13 @@ Routine InGameUIManager::AnimateLevelCompletedText() {
   co_await tween::Scale(levelCompletedText->Self(), 1, 0.5f).Eased(Ease::OutBack);
   if (entries.showNextButton) co_await Seconds(0.5f);
   AdsManager::Instance()->CheckToDisplayInters();
+}
+
+std::string InGameUIManager::ClaimTextOfCompletedLevel() const {
+  if (isSpecialLevel) return "SPECIAL :)";
+  const int completed = LevelManager::Instance()->GetCurrentLeventNumber(currentLevelNumber - 1);
+  const ClaimAndNotebookHintConfig* record = GameDataManager::Entries().FindLevelData(completed);
+  return record ? record->claimText : "";
 }
 
 void InGameUIManager::ShowCompleteEffects(bool shown) {

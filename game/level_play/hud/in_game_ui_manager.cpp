@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/level_play/hud/note_book_controller.h"
 #include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/sound/sound_manager.h"
 #include "game/level_play/state/event_manager.h"
@@ -43,6 +44,7 @@ void InGameUIManager::Describe(Fields& fields) {
   fields.Required("nextButton", nextButton);
   fields.Required("replayButton", replayButton);
   fields.Required("gameCompleteScreen", gameCompleteScreen);
+  fields.Required("claimPageUI", claimPageUI);
   fields.Method("NextButtonClicked", this, &Hud::NextButtonClicked);
   fields.Method("ReplayButtonClicked", this, &Hud::ReplayButtonClicked);
   fields.Method("ActivateGameCompleteScreen", this, &Hud::ActivateGameCompleteScreen);
@@ -70,6 +72,7 @@ void InGameUIManager::Awake() {
 
 void InGameUIManager::OnEnable() {
   EventManager::OnLevelCompleted.Add(this, &InGameUIManager::OnLevelCompleted);
+  EventManager::dailyRewardPanelState.Add(this, &InGameUIManager::DailyRewardPanelStateChanged);
   LevelManager::OnLevelInited.Add(this, &InGameUIManager::OnLevelStarted);
   PlayerPrefsManager::OnPlayerHintCountChanged.Add(this, &InGameUIManager::HintButtonInit);
   sdk::Globarin::OnLanguageChange.Add(this, [this](const std::string&) { SetLevelText(); });
@@ -79,6 +82,7 @@ void InGameUIManager::OnEnable() {
 
 void InGameUIManager::OnDisable() {
   EventManager::OnLevelCompleted.RemoveAll(this);
+  EventManager::dailyRewardPanelState.RemoveAll(this);
   LevelManager::OnLevelInited.RemoveAll(this);
   AdsManager::onRewardedWatched.RemoveAll(this);
   PlayerPrefsManager::OnPlayerHintCountChanged.RemoveAll(this);
@@ -89,12 +93,14 @@ void InGameUIManager::Start() {
   ShowCompleteEffects(false);
   levelCompletedText->Self().SetLocalScale(Vec3(0));
   levelCompleteBgImage->SetAlpha(0);
+  claimPageUI->SetActive(false);
   if (specialLevelRewAdImageOnPlayButton) SetSpecialLevelPlayButtonRewardedState();
 }
 
 void InGameUIManager::OnLevelStarted(const std::string& /*levelName*/) {
   isSpecialLevel = LevelManager::CurrentLevel()->IsSpecial();
   isHintClicked = false;
+  claimPageUI->SetActive(false);
   HintButtonInit();
   if (PlayerPrefsManager::LatestLevel() <= 1 && !OwnsDailyHintsItem())
     PlayerPrefsManager::SetPlayerHintCount(1);
@@ -103,14 +109,34 @@ void InGameUIManager::OnLevelStarted(const std::string& /*levelName*/) {
       isSpecialLevel ? PlayerPrefsManager::FinishedSpecialLevelCount() : PlayerPrefsManager::CurrentLevel();
   currentLevelNumber = std::min(levelsPlayed, std::numeric_limits<int>::max() - 1) + 1;
   levelText = isSpecialLevel ? "SpecialLevel" : "Level";
-  if (!isSpecialLevel) OnNotebookClosed();
+  if (isSpecialLevel) {
+    if (NoteBookController::Exists()) NoteBookController::Instance()->HideNotebook();
+  } else if (GameDataManager::Entries().showNotebook) {
+    notebookDisplayRoutine.Stop();
+    notebookDisplayRoutine = StartRoutine(DisplayNotebook());
+  } else {
+    OnNotebookClosed();
+  }
   SetLevelText();
 
   if (fakeLoadingCanvas) CallAfter(Seconds(0.01f), {this, [this] { fakeLoadingCanvas->SetActive(false); }});
   StartRoutine(TipButtonScaleAnimation(kIdleTimeBeforePulse, true));
 }
 
+// The daily reward's panel may be open as the level starts: the notebook waits for it. A scene without a
+// notebook still gives the first levels their help.
+Routine InGameUIManager::DisplayNotebook() {
+  co_await Seconds(0.1f);
+  co_await Until([this] { return !dailyRewardPanelState; });
+  if (NoteBookController::Exists()) {
+    NoteBookController::Instance()->LevelStartNoteBook();
+  } else {
+    OnNotebookClosed();
+  }
+}
+
 void InGameUIManager::OnLevelCompleted() {
+  notebookDisplayRoutine.Stop();
   DisableHandForLevel2();
   StartRoutine(TipButtonScaleAnimation(0.5f, false));
 }

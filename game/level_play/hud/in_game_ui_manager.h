@@ -83,6 +83,9 @@ class InGameUIManager final : public SceneSingleton<InGameUIManager> {
 
   void OnLevelStarted(const std::string& levelName);
   void OnLevelCompleted();
+  void DailyRewardPanelStateChanged(bool isOpen) { dailyRewardPanelState = isOpen; }
+  Routine DisplayNotebook();
+  std::string ClaimTextOfCompletedLevel() const;
   void RewardedAdWatched(RewardedAdType type);
   void SetLevelText();
 
@@ -121,6 +124,10 @@ class InGameUIManager final : public SceneSingleton<InGameUIManager> {
   Ref<SceneObject> nextButton;
   Ref<SceneObject> replayButton;
   Ref<SceneObject> gameCompleteScreen;
+  Ref<SceneObject> claimPageUI;
+
+  RoutineHandle notebookDisplayRoutine;
+  bool dailyRewardPanelState = false;
 
   Ref<sdk::CrossPromoCard> crossPromoCard;
   Ref<sdk::CrossPromoCard> crossPromoCardSmall;

@@ -42,6 +42,9 @@ class MonoSingleton : public Component {
     return *instance;
   }
 
+  // For the managers that a scene may go without.
+  static bool Exists() { return static_cast<bool>(*instance); }
+
  protected:
   void Awake() override { *instance = static_cast<T*>(this); }
 

@@ -8,6 +8,7 @@
 #include "game/level_play/sound/sound_manager.h"
 #include "game/level_play/state/event_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
+#include "game/level_play/win/soul_progress_bar_control.h"
 #include "game/shell/analytics/analytics_manager.h"
 #include "game/shell/boot/game_data_manager.h"
 
@@ -67,8 +68,11 @@ Routine SoulCollectManager::SoulGoesUpWithTimeline(Ref<SceneObject> soulBody) {
   MoveSoul(toProgressBar);
   soulCollectTimeline->Restart();
 
+  // The bar's marker opens the end page once the soul has landed. A scene without a bar still gets its page.
+  const Ref<SoulProgressBarControl> bar = toProgressBar ? SoulProgressBarControl::Instance() : nullptr;
+  if (bar) bar->ShowProgressBar(soulGoesUpWithTimelineDuration);
   co_await Seconds(soulGoesUpWithTimelineDuration);
-  StartRoutine(InGameUIManager::Instance()->AnimateLevelCompletedText());
+  if (!bar) StartRoutine(InGameUIManager::Instance()->AnimateLevelCompletedText());
 }
 
 void SoulCollectManager::SetSoulEndPos() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/time.h"
+#include "game/level_play/hud/claim_page_ui_manager.h"
 #include "game/level_play/hud/in_game_ui_manager.h"
 #include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/state/event_manager.h"
@@ -122,6 +123,8 @@ void AdsManager::CheckConditionReturningFromInters() {
     InGameUIManager::Instance()->SetNextAndReplayButton(true);
   } else if (entries.showMap && !entries.showClaimPage) {
     InGameUIManager::Instance()->LoadSagaMap();
+  } else if (const auto claimPage = ClaimPageUIManager::Instance()) {
+    claimPage->ReturningFromInters();
   }
 }
 

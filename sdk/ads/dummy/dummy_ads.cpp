@@ -31,10 +31,10 @@ void DummyAd<Format>::FinishLoad() {
   isLoading = false;
   isLoaded = Settings().loadSuccessfully;
   if (!isLoaded) {
-    DummyLog().ErrorFormat("Dummy {} Load Failed", name);
+    DummyLog().Error(texts.loadFailed);
     return this->FailedToLoad.Raise();
   }
-  DummyLog().InfoFormat("Dummy {} Loaded", name);
+  DummyLog().Info(texts.loaded);
   this->Loaded.Raise();
   this->LoadedStatusChanged.Raise();
 }
@@ -52,16 +52,58 @@ void DummyFullScreenAd::Load() {
 void DummyFullScreenAd::Show(const std::string& /*adTag*/) {
   isLoaded = false;
   if (Settings().showSuccessfully) {
-    DummyLog().InfoFormat("Dummy {} Shown", nameWhenShown);
+    DummyLog().Info(texts.shown);
     Shown.Raise(nullptr);
-    DummyLog().InfoFormat("Dummy {} Closed", nameWhenShown);
+    DummyLog().Info(texts.closed);
     Closed.Raise(Watched());
   } else {
-    DummyLog().ErrorFormat("Dummy {} is failed to be shown", nameWhenShown);
+    DummyLog().Error(texts.showFailed);
     FailedToShow.Raise();
   }
   LoadedStatusChanged.Raise();
 }
+
+DummyBannerAd::DummyBannerAd()
+    : DummyPartialScreenAd({.loaded = "Dummy Banner Loaded",
+                            .loadFailed = "Dummy Banner Load Failed",
+                            .shown = "Dummy Banner is shown",
+                            .showFailed = "Dummy Banner is failed to be shown",
+                            .hidden = "Dummy Banner is hidden",
+                            .destroyed = "Dummy Banner is destroyed"},
+                           &DummyMediationServiceConfig::banner) {}
+
+DummyInterstitialAd::DummyInterstitialAd()
+    : DummyFullScreenAd({.loaded = "Dummy Interstitial Loaded",
+                         .loadFailed = "Dummy Interstitial Load Failed",
+                         .shown = "Dummy Interstitial Shown",
+                         .closed = "Dummy Interstitial Closed",
+                         .showFailed = "Dummy Interstitial is failed to be shown"},
+                        &DummyMediationServiceConfig::interstitial) {}
+
+DummyRewardedVideoAd::DummyRewardedVideoAd()
+    : DummyFullScreenAd({.loaded = "Dummy Rewarded Video Loaded",
+                         .loadFailed = "Dummy Rewarded Video Load Failed",
+                         .shown = "Dummy Rewarded Video Shown",
+                         .closed = "Dummy Rewarded Video Closed",
+                         .showFailed = "Dummy Rewarded Video is failed to be shown"},
+                        &DummyMediationServiceConfig::rewardedVideo) {}
+
+DummyAppOpenAd::DummyAppOpenAd()
+    : DummyFullScreenAd({.loaded = "Dummy App Open Loaded",
+                         .loadFailed = "Dummy App Open Load Failed",
+                         .shown = "Dummy AppOpen Shown",
+                         .closed = "Dummy AppOpen Closed",
+                         .showFailed = "Dummy AppOpen is failed to be shown"},
+                        &DummyMediationServiceConfig::appOpen) {}
+
+DummyMrecAd::DummyMrecAd()
+    : DummyPartialScreenAd({.loaded = "Dummy Mrec Loaded",
+                            .loadFailed = "Dummy Mrec Load Failed",
+                            .shown = "Dummy Mrec is shown",
+                            .showFailed = "Dummy Mrec is failed to be shown",
+                            .hidden = "Dummy Mrec is hidden",
+                            .destroyed = "Dummy Mrec is destroyed"},
+                           &DummyMediationServiceConfig::mrec) {}
 
 bool DummyRewardedVideoAd::Watched() const {
   return Config().giveRewardAfterRewardedVideo;
@@ -79,21 +121,21 @@ void DummyPartialScreenAd::Load() {
 }
 
 void DummyPartialScreenAd::Show(const std::string& /*adTag*/) {
-  if (!Settings().showSuccessfully) return DummyLog().ErrorFormat("Dummy {} is failed to be shown", name);
-  DummyLog().InfoFormat("Dummy {} is shown", name);
+  if (!Settings().showSuccessfully) return DummyLog().Error(texts.showFailed);
+  DummyLog().Info(texts.shown);
   isShowing = true;
   Shown.Raise(nullptr);
 }
 
 void DummyPartialScreenAd::Hide() {
   if (!isShowing) return;
-  DummyLog().InfoFormat("Dummy {} is hidden", name);
+  DummyLog().Info(texts.hidden);
   isShowing = false;
   Hidden.Raise();
 }
 
 void DummyPartialScreenAd::Destroy() {
-  DummyLog().InfoFormat("Dummy {} is destroyed", name);
+  DummyLog().Info(texts.destroyed);
   isLoaded = isLoading = isShowing = false;
   isDestroyed = true;
   Destroyed.Raise();

@@ -4,6 +4,18 @@
 
 namespace morvane::sdk {
 
+// What a dummy ad logs, in its own words. A full-screen ad is never hidden or destroyed, and a view never
+// closes.
+struct DummyTexts {
+  std::string_view loaded;
+  std::string_view loadFailed;
+  std::string_view shown;
+  std::string_view closed;
+  std::string_view showFailed;
+  std::string_view hidden;
+  std::string_view destroyed;
+};
+
 // An ad that only goes through the motions. It has no view and keeps no records.
 template <class Format>
 class DummyAd : public Format {
@@ -20,12 +32,12 @@ class DummyAd : public Format {
  protected:
   using Section = DummyAdSettings DummyMediationServiceConfig::*;
 
-  DummyAd(std::string_view name, Section section) : name(name), section(section) {}
+  DummyAd(const DummyTexts& texts, Section section) : texts(texts), section(section) {}
 
   const DummyAdSettings& Settings() const;
   void SimulateLoad();
 
-  std::string_view name;
+  const DummyTexts texts;
   bool isLoaded = false;
   bool isLoading = false;
   bool isShowing = false;
@@ -43,13 +55,9 @@ class DummyFullScreenAd : public DummyAd<IAdFullScreen> {
   void Show(const std::string& adTag) final;
 
  protected:
-  DummyFullScreenAd(std::string_view name, std::string_view nameWhenShown, Section section)
-      : DummyAd(name, section), nameWhenShown(nameWhenShown) {}
+  using DummyAd::DummyAd;
 
   virtual bool Watched() const { return true; }
-
- private:
-  std::string_view nameWhenShown;
 };
 
 // Starts over at every load.
@@ -71,27 +79,28 @@ class DummyPartialScreenAd : public DummyAd<IAdPartialScreen> {
 // The five formats.
 
 struct DummyBannerAd final : DummyPartialScreenAd {
-  DummyBannerAd() : DummyPartialScreenAd("Banner", &DummyMediationServiceConfig::banner) {}
+  DummyBannerAd();
 };
 
 struct DummyInterstitialAd final : DummyFullScreenAd {
-  DummyInterstitialAd()
-      : DummyFullScreenAd("Interstitial", "Interstitial", &DummyMediationServiceConfig::interstitial) {}
+  DummyInterstitialAd();
 };
 
 struct DummyRewardedVideoAd final : DummyFullScreenAd {
-  DummyRewardedVideoAd()
-      : DummyFullScreenAd("Rewarded Video", "Rewarded Video", &DummyMediationServiceConfig::rewardedVideo) {}
+  DummyRewardedVideoAd();
   bool Watched() const override;
 };
 
 struct DummyAppOpenAd final : DummyFullScreenAd {
-  DummyAppOpenAd() : DummyFullScreenAd("App Open", "AppOpen", &DummyMediationServiceConfig::appOpen) {}
+  DummyAppOpenAd();
 };
 
+// The service offers it to no one, and nothing turns it on.
 struct DummyMrecAd final : DummyPartialScreenAd {
-  DummyMrecAd() : DummyPartialScreenAd("Mrec", &DummyMediationServiceConfig::mrec) {}
-  bool Enabled() const override { return false; }
+  DummyMrecAd();
+  bool Enabled() const override { return enabled; }
+
+  bool enabled = false;
 };
 
 }  // namespace morvane::sdk

@@ -10,8 +10,9 @@ void DummyMediationService::OnInitialize(ResultCallback setResult) {
   if (!ServiceConfig()) return Fail(FailureReason::InvalidConfig);
   for (IAd* ad : std::array<IAd*, 5>{&banner, &interstitial, &rewardedVideo, &appOpen, &mrec})
     ad->Initialize();
-  setResult(ServiceConfig()->initializeSuccessfully ? InitializationResult::Initialized
-                                                    : InitializationResult::FailedToInitialize);
+  initState = ServiceConfig()->initializeSuccessfully ? InitializationResult::Initialized
+                                                      : InitializationResult::FailedToInitialize;
+  setResult(initState);
 }
 
 }  // namespace morvane::sdk

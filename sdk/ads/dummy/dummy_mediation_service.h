@@ -35,6 +35,7 @@ class DummyMediationService final : public Service<DummyMediationService, Kestra
   DummyRewardedVideoAd rewardedVideo;
   DummyAppOpenAd appOpen;
   DummyMrecAd mrec;
+  InitializationResult initState = InitializationResult::NotInitialized;  // Of its own start.
 };
 
 }  // namespace morvane::sdk

@@ -26,13 +26,13 @@ void AdFacade<Relay>::Initialize() {
 
 template <class Relay>
 void AdFacade<Relay>::Load() {
-  if (RefuseIfDisabled() || RefuseIf(this->IsLoaded(), "already loaded")) return;
+  if (RefuseIfDisabled() || RefuseIf(this->IsLoaded(), traits.refusals.alreadyLoaded)) return;
   this->Current()->Load();
 }
 
 template <class Relay>
-bool AdFacade<Relay>::RefuseIf(bool condition, std::string_view state) const {
-  if (condition) Kestrane::Logger().InfoFormat("{} is {}", traits.name, state);
+bool AdFacade<Relay>::RefuseIf(bool condition, std::string_view line) const {
+  if (condition) Kestrane::Logger().Info(line);
   return condition;
 }
 
@@ -53,7 +53,7 @@ void AdFacade<Relay>::OnFailedToLoad() {
   pendingRetry.Stop();
 
   const int delay = 1 << std::clamp(++retryAttempt, 0, kMostDoublings);
-  Kestrane::Logger().DebugFormat("Retrying to load {0} in {1} seconds", TypeName(typeid(*this)), delay);
+  Kestrane::Logger().DebugFormat("Retrying to load {0} in {1} seconds", traits.retryName, delay);
   pendingRetry = CallAfter(RealSeconds(delay), {this, &AdFacade::Retry});
 }
 

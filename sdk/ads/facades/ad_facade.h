@@ -9,9 +9,19 @@
 
 namespace morvane::sdk {
 
+// The lines with which a facade refuses a request, in its own words.
+struct RefusalTexts {
+  std::string_view disabled;
+  std::string_view alreadyLoaded;
+  std::string_view alreadyShowing;  // The rewarded video asks the service whatever it is doing.
+  std::string_view alreadyHidden;   // Only a view can be hidden or destroyed.
+  std::string_view alreadyDestroyed;
+};
+
 // What tells one facade from the others.
 struct FacadeTraits {
-  std::string_view name;  // As it begins a line of the log.
+  RefusalTexts refusals;
+  std::string_view retryName;  // As the back-off names the format.
   RevenueEvents KestraneConfig::* revenueEvents = nullptr;
   const StoredProperty<int>* impressionCount = nullptr;
   bool sendsImpressionCountEvents = false;
@@ -30,7 +40,9 @@ class AdFacade : public Relay, public IAdLoadRetryHandler {
   void Load() final;
 
   // Tells whether a show would now be refused without any event, and logs why.
-  bool RefuseToShow() const { return RefuseIfDisabled() || RefuseIf(this->IsShowing(), "already showing"); }
+  bool RefuseToShow() const {
+    return RefuseIfDisabled() || RefuseIf(this->IsShowing(), traits.refusals.alreadyShowing);
+  }
 
   int RetryAttempt() const final { return retryAttempt; }
   void SetRetryAttempt(int attempt) final { retryAttempt = attempt; }
@@ -38,9 +50,10 @@ class AdFacade : public Relay, public IAdLoadRetryHandler {
  protected:
   explicit AdFacade(FacadeTraits traits) : traits(traits) {}
 
-  // Logs "<name> is <state>" and tells whether the condition holds.
-  bool RefuseIf(bool condition, std::string_view state) const;
-  bool RefuseIfDisabled() const { return RefuseIf(!Enabled(), "disabled"); }
+  // Logs the line and tells whether the condition holds.
+  bool RefuseIf(bool condition, std::string_view line) const;
+  bool RefuseIfDisabled() const { return RefuseIf(!Enabled(), traits.refusals.disabled); }
+  const RefusalTexts& Refusals() const { return traits.refusals; }
 
   virtual void OnInitialized() {}
   void OnLoaded() override;

@@ -63,15 +63,19 @@ void CappedFacade::HoldBackFor(int seconds) {
 }
 
 void CappedFacade::LogNextShowTime() const {
-  Kestrane::Logger().DebugFormat("{} is {}", cap.nextShowTimeKey, DateTimeText(NextShowTime()));
+  Kestrane::Logger().Debug(std::string(cap.nextShowTimeLog) + DateTimeText(NextShowTime()));
 }
 
 InterstitialAd::InterstitialAd()
-    : CappedFacade({.name = "Interstitial",
+    : CappedFacade({.refusals = {.disabled = "Interstitial is disabled",
+                                 .alreadyLoaded = "Interstitial is already loaded",
+                                 .alreadyShowing = "Interstitial is already showing"},
+                    .retryName = "InterstitialAd",
                     .revenueEvents = &KestraneConfig::interstitialRevenueEvents,
                     .impressionCount = &Kestrane::InterstitialImpressionCount,
                     .sendsImpressionCountEvents = true},
                    {.nextShowTimeKey = "InterstitialAdNextShowTime",
+                    .nextShowTimeLog = "InterstitialAdNextShowTime is ",
                     .firstShowCap = &KestraneConfig::firstInterstitialShowCap,
                     .showCap = &KestraneConfig::interstitialShowCap,
                     .autoLoadAfterClose = &KestraneConfig::autoLoadInterstitialAfterClose,
@@ -93,8 +97,13 @@ void InterstitialAd::OnShown(const AdRecord& ad) {
 
 AppOpenAd::AppOpenAd()
     : CappedFacade(
-          {.name = "App open", .revenueEvents = &KestraneConfig::appOpenRevenueEvents},
+          {.refusals = {.disabled = "App open is disabled",
+                        .alreadyLoaded = "App open is already loaded",
+                        .alreadyShowing = "App open is already showing"},
+           .retryName = "AppOpenAd",
+           .revenueEvents = &KestraneConfig::appOpenRevenueEvents},
           {.nextShowTimeKey = "AppOpenAdNextShowTime",
+           .nextShowTimeLog = "AppOpenAdNextShowTime is ",
            .firstShowCap = &KestraneConfig::firstAppOpenShowCap,
            .showCap = &KestraneConfig::appOpenShowCap,
            .autoLoadAfterClose = &KestraneConfig::autoLoadAppOpenAfterClose,

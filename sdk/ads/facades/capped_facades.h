@@ -7,6 +7,7 @@ namespace morvane::sdk {
 // What tells the two capped formats apart.
 struct CapTraits {
   std::string_view nextShowTimeKey;
+  std::string_view nextShowTimeLog;  // Followed by the time.
   int KestraneConfig::* firstShowCap = nullptr;
   int KestraneConfig::* showCap = nullptr;
   bool KestraneConfig::* autoLoadAfterClose = nullptr;

@@ -9,17 +9,22 @@ void PartialScreenFacade::Show(const std::string& adTag) {
 }
 
 void PartialScreenFacade::Hide() {
-  if (RefuseIfDisabled() || RefuseIf(!IsShowing(), "already hidden")) return;
+  if (RefuseIfDisabled() || RefuseIf(!IsShowing(), Refusals().alreadyHidden)) return;
   Current()->Hide();
 }
 
 void PartialScreenFacade::Destroy() {
-  if (RefuseIf(IsDestroyed(), "already destroyed")) return;
+  if (RefuseIf(IsDestroyed(), Refusals().alreadyDestroyed)) return;
   if (IAdPartialScreen* ad = Current()) ad->Destroy();
 }
 
 BannerAd::BannerAd()
-    : PartialScreenFacade({.name = "Banner",
+    : PartialScreenFacade({.refusals = {.disabled = "Banner is disabled",
+                                        .alreadyLoaded = "Banner is already loaded",
+                                        .alreadyShowing = "Banner is already showing",
+                                        .alreadyHidden = "Banner is already hidden",
+                                        .alreadyDestroyed = "Banner is already destroyed"},
+                           .retryName = "BannerAd",
                            .revenueEvents = &KestraneConfig::bannerRevenueEvents,
                            .impressionCount = &Kestrane::BannerImpressionCount}) {}
 
@@ -33,7 +38,13 @@ void BannerAd::OnLoaded() {
 }
 
 MrecAd::MrecAd()
-    : PartialScreenFacade({.name = "Mrec", .revenueEvents = &KestraneConfig::mrecRevenueEvents}) {}
+    : PartialScreenFacade({.refusals = {.disabled = "Mrec is disabled",
+                                        .alreadyLoaded = "Mrec is already loaded",
+                                        .alreadyShowing = "Mrec is already showing",
+                                        .alreadyHidden = "Mrec is already hidden",
+                                        .alreadyDestroyed = "Mrec is already destroyed"},
+                           .retryName = "MrecAd",
+                           .revenueEvents = &KestraneConfig::mrecRevenueEvents}) {}
 
 IAdPartialScreen* MrecAd::Current() const {
   return Kestrane::ServiceAd(&IMrecAdHandler::Mrec);

@@ -5,7 +5,9 @@
 namespace morvane::sdk {
 
 RewardedVideoAd::RewardedVideoAd()
-    : AdFacade({.name = "Rewarded Video",
+    : AdFacade({.refusals = {.disabled = "Rewarded Video is disabled",
+                             .alreadyLoaded = "Rewarded Video is already loaded"},
+                .retryName = "RewardedVideoAd",
                 .revenueEvents = &KestraneConfig::rewardedVideoRevenueEvents,
                 .impressionCount = &Kestrane::RewardedImpressionCount,
                 .sendsImpressionCountEvents = true,

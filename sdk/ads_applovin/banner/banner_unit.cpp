@@ -24,6 +24,7 @@ constexpr UnitFormat kFormat{
     .amazonEnabled = &Config::amazonBannerEnabled,
     .amazonSlotId = &Config::AmazonBannerId,
     .onlyDefaultUnitBids = true,
+    .setLocalExtraParameter = &platform::IMaxSdk::SetBannerLocalExtraParameter,
 };
 
 constexpr BannerTraits kUnitTraits{
@@ -33,11 +34,15 @@ constexpr BannerTraits kUnitTraits{
               .show = {"[UNITBANNERAD] Attempt to show banner: {0}", Info},
               .hide = {"[UNITBANNERAD] Hide banner: {0}", Info},
               .destroy = {"[UNITBANNERAD] Destroy banner: {0}", Info},
-              .callback = {"[UNITBANNERAD] OnBannerAd{1}: {0}", Info},
-              .loadFailed = {"[UNITBANNERAD] OnBannerAdLoadFailed: {0}", Info}},
-    .prefix = "[UNITBANNERAD]",
+              .loaded = {"[UNITBANNERAD] OnBannerAdLoaded: {0}", Info},
+              .loadFailed = {"[UNITBANNERAD] OnBannerAdLoadFailed: {0}", Info},
+              .clicked = {"[UNITBANNERAD] OnBannerAdClicked: {0}", Info},
+              .revenuePaid = {"[UNITBANNERAD] OnBannerAdRevenuePaid: {0}", Info},
+              .collapsed = {"[UNITBANNERAD] OnBannerAdCollapsed: {0}", Info}},
     .creating = {"[UNITBANNERAD] Will create and load banner: {0}", Info},
     .created = {"[UNITBANNERAD] Created banner, loading: {0}", Info},
+    .networkName = {"[UNITBANNERAD] showed banner network name : {0}", Info},
+    .layout = "[UNITBANNERAD] Banner layout: ",
     .leastAdMobShare = 0.95f,
 };
 
@@ -45,9 +50,14 @@ constexpr BannerTraits kSingleTraits{
     .texts = {.attemptToInitialize = {"[BANNERAD] Attempt to initialize banner", Info},
               .initializing = {"[BANNERAD] Initializing banner", Info},
               .invalidId = {"Banner ID is invalid", Error},
-              .callback = {"OnBannerAd{1}: {0}"},
-              .loadFailed = {"OnBannerAdLoadFailed: {0}", Error}},
-    .prefix = "[BANNERAD]",
+              .loaded = {"OnBannerAdLoaded: {0}"},
+              .loadFailed = {"OnBannerAdLoadFailed: {0}", Error},
+              .clicked = {"OnBannerAdClicked: {0}"},
+              .revenuePaid = {"OnBannerAdRevenuePaid: {0}"},
+              .expanded = {"OnBannerAdExpanded: {0}"},
+              .collapsed = {"OnBannerAdCollapsed: {0}"}},
+    .networkName = {"[BANNERAD] showed banner network name : {0}", Info},
+    .layout = "[BANNERAD] Banner layout: ",
     .showDelay = kLayoutTime,
 };
 
@@ -57,7 +67,7 @@ PerRun<std::map<std::string, UnitBannerAd>> ads;
 }  // namespace
 
 BannerUnit::BannerUnit(const BannerTraits& traits, const std::optional<std::string>& id)
-    : ViewUnit(kFormat, traits.texts, id), traits(traits) {}
+    : ViewUnit(kFormat, kBannerCalls, traits.texts, id), traits(traits) {}
 
 void BannerUnit::Dispose() {
   Hide();
@@ -88,7 +98,7 @@ void BannerUnit::CreateView() {
 
   if (!Settings().adaptiveBanner) Max().SetBannerExtraParameter(id, "adaptive_banner", "false");
   Max().SetBannerBackgroundColor(id, Settings().bannerBackgroundColor);
-  Max().SetViewCustomData(id, CustomData());
+  CallSdk(calls.setCustomData, CustomData());
   traits.created(id);
 }
 
@@ -100,8 +110,8 @@ float BannerUnit::TopOfView(float density) const {
 }
 
 void BannerUnit::AdjustBannerSizeForNetwork() {
-  ServiceLog().InfoFormat("{} showed banner network name : {}", traits.prefix, networkName);
-  Max().HideView(AdUnitId());
+  traits.networkName(networkName);
+  CallSdk(calls.hide);
   Max().SetBannerWidth(AdUnitId(), WidthForNetwork());
   if (traits.showDelay <= 0) return RevealView();
   CallAfter(RealSeconds(traits.showDelay), {this, [this] {
@@ -116,14 +126,15 @@ float BannerUnit::WidthForNetwork() const {
 }
 
 void BannerUnit::RevealView() {
-  Max().ShowView(AdUnitId());
+  CallSdk(calls.show);
   CallAfter(RealSeconds(kLayoutTime), {this, &BannerUnit::LogLayout});
 }
 
 void BannerUnit::LogLayout() {
   const Rect layout = Max().GetBannerLayout(AdUnitId());
-  ServiceLog().DebugFormat("{} Banner layout:   x: {}  y: {}  width: {}  height: {}", traits.prefix,
-                           layout.min.x, layout.min.y, layout.Width(), layout.Height());
+  ServiceLog().Debug(std::string(traits.layout) + fmt::format("  x: {0}", layout.min.x) +
+                     fmt::format("  y: {0}", layout.min.y) + fmt::format("  width: {0}", layout.Width()) +
+                     fmt::format("  height: {0}", layout.Height()));
 }
 
 void BannerUnit::OnLoaded(const std::string& id, const platform::MaxAdInfo& info) {

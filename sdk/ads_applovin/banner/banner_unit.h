@@ -7,9 +7,10 @@ namespace morvane::sdk::applovin {
 // What the two kinds of banner unit do differently.
 struct BannerTraits {
   UnitTexts texts;
-  std::string_view prefix;
   LogLine creating;
   LogLine created;
+  LogLine networkName;      // Given the network's name.
+  std::string_view layout;  // Followed by the view's place and size.
 
   // An AdMob banner is given at least this share of the screen's width.
   float leastAdMobShare = 0;

@@ -13,8 +13,8 @@ constexpr BlockTexts kBlockTexts{
     .resumed = {"[BANNERBUSINESS] Load was requested while blocked, load now..."},
 };
 
-void Debug(std::string_view message) {
-  ServiceLog().DebugFormat("[BANNERBUSINESS] {}", message);
+void Debug(std::string_view line) {
+  ServiceLog().Debug(line);
 }
 
 void TellOtherFormats(void (IApplovinAd::*order)()) {
@@ -33,32 +33,32 @@ BusinessBannerAd::BusinessBannerAd()
       fastBanner(UnitBannerAd::New(Settings().FastBannerId())),
       multiBanner(Settings().BannerAdUnitIds(), {&fastBanner, &defaultBanner}),
       current(Settings().UseFastBanner() ? &fastBanner : &defaultBanner) {
-  Debug(Settings().UseFastBanner() ? "Set FAST BANNER as current banner"
-                                   : "Set DEFAULT BANNER as current banner");
+  Debug(Settings().UseFastBanner() ? "[BANNERBUSINESS] Set FAST BANNER as current banner"
+                                   : "[BANNERBUSINESS] Set DEFAULT BANNER as current banner");
 }
 
 void BusinessBannerAd::Initialize() {
-  Debug("Initialize all banners");
+  Debug("[BANNERBUSINESS] Initialize all banners");
   current->Initialize();
   RegisterEvents(*current);
-  Debug("Registered events to current banner");
+  Debug("[BANNERBUSINESS] Registered events to current banner");
 }
 
 void BusinessBannerAd::Load() {
   if (DeferLoad() || IsLoading() || IsLoaded()) return;
   if (current == &fastBanner) return LoadFastBanner();
-  Debug("Load request made! Current banner is not fast banner");
+  Debug("[BANNERBUSINESS] Load request made! Current banner is not fast banner");
   current->Load();
 }
 
 void BusinessBannerAd::Show(const std::string& tag) {
-  Debug("Request to show current banner with tag " + tag);
+  Debug("[BANNERBUSINESS] Request to show current banner with tag " + tag);
   adTag = tag;
   current->Show(tag);
 }
 
 void BusinessBannerAd::Hide() {
-  Debug("Request to hide current banner");
+  Debug("[BANNERBUSINESS] Request to hide current banner");
   current->Hide();
 }
 
@@ -78,7 +78,9 @@ void BusinessBannerAd::Dispose() {
 
 // A retry comes here again, and must not listen twice.
 void BusinessBannerAd::LoadFastBanner() {
-  Debug("Load request made! Current banner is fast banner. Blocking loading of other ad types");
+  Debug(
+      "[BANNERBUSINESS] Load request made! Current banner is fast banner. Blocking loading of other ad "
+      "types");
   fastBanner.Shown.Remove(this, &BusinessBannerAd::OnFastBannerShown);
   fastBanner.Shown.Add(this, &BusinessBannerAd::OnFastBannerShown);
   fastBanner.Load();
@@ -91,7 +93,7 @@ void BusinessBannerAd::LoadFastBanner() {
 }
 
 void BusinessBannerAd::OnFastBannerTimeout() {
-  Debug("Fast banner timeout! Continue normally");
+  Debug("[BANNERBUSINESS] Fast banner timeout! Continue normally");
   OnContinueAfterFastBanner();
 }
 
@@ -100,7 +102,7 @@ void BusinessBannerAd::OnContinueAfterFastBanner() {
   TimeoutManager::StopListeningForTimeout(kFastBannerTimeoutContext,
                                           {this, &BusinessBannerAd::OnFastBannerTimeout});
   TellOtherFormats(&IApplovinAd::UnblockLoad);
-  Debug("Fast banner loaded or timed out, unblocking other ad types");
+  Debug("[BANNERBUSINESS] Fast banner loaded or timed out, unblocking other ad types");
 
   // The player has got the ad-free item meanwhile, and must not be shown the next banner.
   if (IsDestroyed()) return;
@@ -112,11 +114,11 @@ void BusinessBannerAd::OnContinueAfterFastBanner() {
 void BusinessBannerAd::SwitchToMultiBanner() {
   UnregisterCurrent();
   current = &multiBanner;
-  Debug("Switch to mutli banner");
+  Debug("[BANNERBUSINESS] Switch to mutli banner");
   RegisterEvents(multiBanner);
-  Debug("Register multi banner");
+  Debug("[BANNERBUSINESS] Register multi banner");
   multiBanner.Initialize();
-  Debug("Initialize multi banner");
+  Debug("[BANNERBUSINESS] Initialize multi banner");
 
   if (multiBanner.IsLoaded() && Kestrane::Config().autoShowBannerAfterLoad) {
     multiBanner.Show(adTag);
@@ -124,24 +126,24 @@ void BusinessBannerAd::SwitchToMultiBanner() {
     multiBanner.Loaded.Add(this, &BusinessBannerAd::MultiBannerOnLoadedAfterFastBanner);
   }
   multiBanner.Load();
-  Debug("Multi banner load request.");
+  Debug("[BANNERBUSINESS] Multi banner load request.");
 }
 
 void BusinessBannerAd::MultiBannerOnLoadedAfterFastBanner() {
   multiBanner.Loaded.Remove(this, &BusinessBannerAd::MultiBannerOnLoadedAfterFastBanner);
   if (IsDestroyed() || !(fastBanner.IsShowing() || Kestrane::Config().autoShowBannerAfterLoad)) return;
   current->Show(adTag);
-  LogCurrent("Show");
+  LogCurrent("[BANNERBUSINESS] Show current banner (fast: {0}, multi: {1}, default: {2})");
 }
 
 void BusinessBannerAd::LoadDefaultBanner() {
   RegisterEvents(defaultBanner);
-  Debug("Register default banner");
+  Debug("[BANNERBUSINESS] Register default banner");
   defaultBanner.Initialize();
-  Debug("Initialize default banner");
+  Debug("[BANNERBUSINESS] Initialize default banner");
   defaultBanner.Loaded.Add(this, &BusinessBannerAd::DefaultBannerOnLoadedAfterFastBanner);
   defaultBanner.Load();
-  Debug("Default banner load request.");
+  Debug("[BANNERBUSINESS] Default banner load request.");
 }
 
 void BusinessBannerAd::DefaultBannerOnLoadedAfterFastBanner() {
@@ -150,17 +152,17 @@ void BusinessBannerAd::DefaultBannerOnLoadedAfterFastBanner() {
 
   const bool wasShowing = IsShowing();
   fastBanner.Dispose();
-  LogCurrent("Dispose");
+  LogCurrent("[BANNERBUSINESS] Dispose current banner (fast: {0}, multi: {1}, default: {2})");
   current = &defaultBanner;
-  Debug("Switch to default banner");
+  Debug("[BANNERBUSINESS] Switch to default banner");
   if (!wasShowing) return;
   current->Show({});
-  LogCurrent("Show");
+  LogCurrent("[BANNERBUSINESS] Show current banner (fast: {0}, multi: {1}, default: {2})");
 }
 
 void BusinessBannerAd::UnregisterCurrent() {
   UnregisterEvents(*current);
-  LogCurrent("Unregister");
+  LogCurrent("[BANNERBUSINESS] Unregister current banner (fast: {0}, multi: {1}, default: {2})");
 }
 
 void BusinessBannerAd::UnregisterAll() {
@@ -169,10 +171,10 @@ void BusinessBannerAd::UnregisterAll() {
   UnregisterEvents(defaultBanner);
 }
 
-void BusinessBannerAd::LogCurrent(std::string_view action) const {
-  Debug(fmt::format("{} current banner (fast: {}, multi: {}, default: {})", action,
-                    TrueOrFalse(current == &fastBanner), TrueOrFalse(current == &multiBanner),
-                    TrueOrFalse(current == &defaultBanner)));
+// The line is given whether the current banner is the fast, the rotated and the default one.
+void BusinessBannerAd::LogCurrent(std::string_view line) const {
+  LogLine{line}(TrueOrFalse(current == &fastBanner), TrueOrFalse(current == &multiBanner),
+                TrueOrFalse(current == &defaultBanner));
 }
 
 }  // namespace morvane::sdk::applovin

@@ -34,7 +34,7 @@ class BusinessBannerAd final : public PartialScreenRelay, public LoadBlock {
   void DefaultBannerOnLoadedAfterFastBanner();
   void UnregisterCurrent();
   void UnregisterAll();
-  void LogCurrent(std::string_view action) const;
+  void LogCurrent(std::string_view line) const;
 
   UnitBannerAd& defaultBanner;
   UnitBannerAd& fastBanner;

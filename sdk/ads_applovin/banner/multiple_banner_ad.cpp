@@ -63,7 +63,7 @@ void MultipleBannerAd::Dispose() {
 
 double MultipleBannerAd::OrderBannerByLastShownDate(const UnitBannerAd& banner) const {
   double score = banner.Revenue();
-  if (&banner == selectedBanner && SecondsSinceShown(banner) > Settings().bannerForceSwitchInterval) {
+  if (&banner == selectedBanner && SecondsSinceShown(banner) > Settings().BannerForceSwitchInterval()) {
     ServiceLog().DebugFormat(
         "Banner {0} is current banner and was last shown at {1} which was {2} seconds ago. Minimize priority",
         banner.AdUnitId(), DateTimeText(LastShown(banner)), SecondsSinceShown(banner));
@@ -76,14 +76,15 @@ double MultipleBannerAd::OrderBannerByLastShownDate(const UnitBannerAd& banner) 
 Routine MultipleBannerAd::SelectBannerRoutine() {
   ServiceLog().DebugFormat(
       "[MULTIBANNERAD] Start select banner routine with initial delay of {0} and poll interval of {1}",
-      Settings().bannerInitialPollDelay, Settings().bannerRevenuePollInterval);
-  co_await RealSeconds(Settings().bannerInitialPollDelay);
+      Settings().BannerInitialPollDelay(), Settings().BannerRevenuePollInterval());
+  co_await RealSeconds(Settings().BannerInitialPollDelay());
   ServiceLog().Debug("[MULTIBANNERAD] Initial select ad call");
 
   while (true) {
     SelectAdByRevenue();
-    ServiceLog().DebugFormat("[MULTIBANNERAD] Waiting {0} seconds...", Settings().bannerRevenuePollInterval);
-    co_await RealSeconds(Settings().bannerRevenuePollInterval);
+    ServiceLog().DebugFormat("[MULTIBANNERAD] Waiting {0} seconds...",
+                             Settings().BannerRevenuePollInterval());
+    co_await RealSeconds(Settings().BannerRevenuePollInterval());
     ServiceLog().Debug("[MULTIBANNERAD] POLL!");
   }
 }
@@ -99,7 +100,7 @@ void MultipleBannerAd::SelectAdByRevenue() {
   UnitBannerAd& best = *candidates.front();
   if (&best != selectedBanner) return SwitchTo(best);
 
-  const float interval = Settings().bannerForceSwitchInterval;
+  const float interval = Settings().BannerForceSwitchInterval();
   if (SecondsSinceShown(best) < interval)
     return ServiceLog().Debug("[MULTIBANNERAD] Current banner selected, skipping...");
   ServiceLog().DebugFormat(

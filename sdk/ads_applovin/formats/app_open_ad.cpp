@@ -11,9 +11,13 @@ constexpr UnitFormat kFormat{
 
 constexpr UnitTexts kTexts{
     .invalidId = {"App Open ID is invalid", LogLevel::Error},
-    .callback = {"OnAppOpenAd{1}: {0}"},
+    .loaded = {"OnAppOpenAdLoaded: {0}"},
     .loadFailed = {"OnAppOpenAdLoadFailed: {0}", LogLevel::Error},
+    .clicked = {"OnAppOpenAdClicked: {0}"},
+    .revenuePaid = {"OnAppOpenAdRevenuePaid: {0}"},
+    .displayed = {"OnAppOpenAdDisplayed: {0}"},
     .displayFailed = {"OnAppOpenAdFailedToDisplay: {0}", LogLevel::Error},
+    .hidden = {"OnAppOpenAdHidden: {0}"},
 };
 
 }  // namespace

@@ -11,17 +11,21 @@ constexpr UnitFormat kFormat{
 
 constexpr UnitTexts kTexts{
     .invalidId = {"Mrec ID is invalid", LogLevel::Error},
-    .callback = {"OnMrecAd{1}: {0}"},
+    .loaded = {"OnMrecAdLoaded: {0}"},
     .loadFailed = {"OnMrecAdLoadFailed: {0}", LogLevel::Error},
+    .clicked = {"OnMrecAdClicked: {0}"},
+    .revenuePaid = {"OnMrecAdRevenuePaid: {0}"},
+    .expanded = {"OnMrecAdExpanded: {0}"},
+    .collapsed = {"OnMrecAdCollapsed: {0}"},
 };
 
 }  // namespace
 
-MrecAd::MrecAd() : ViewUnit(kFormat, kTexts, std::nullopt) {}
+MrecAd::MrecAd() : ViewUnit(kFormat, kMRecCalls, kTexts, std::nullopt) {}
 
 void MrecAd::RequestView() {
   Max().CreateMRec(AdUnitId(), platform::MaxViewPosition::Centered);
-  Max().SetViewCustomData(AdUnitId(), CustomData());
+  CallSdk(calls.setCustomData, CustomData());
 }
 
 }  // namespace morvane::sdk::applovin

@@ -15,9 +15,9 @@ constexpr UnitFormat kFormat{
 };
 
 constexpr BusinessTexts kBusinessTexts{
-    .initialize = {"[REWARDEDBUSINESS] Init request for ad UnitRewardedVideoAd"},
-    .load = {"[REWARDEDBUSINESS] Load request for ad UnitRewardedVideoAd"},
-    .show = {"[REWARDEDBUSINESS] Show request for ad UnitRewardedVideoAd"},
+    .initialize = {"[REWARDEDBUSINESS] Init request for ad {0}"},
+    .load = {"[REWARDEDBUSINESS] Load request for ad {0}"},
+    .show = {"[REWARDEDBUSINESS] Show request for ad {0}"},
     .block =
         {.blocked =
              {"[REWARDEDBUSINESS] Loading is blocked! Any load request will be carried out when unblocked"},
@@ -26,22 +26,38 @@ constexpr BusinessTexts kBusinessTexts{
 };
 
 constexpr MultiTraits kMultiTraits{
-    .settings = &Config::RewardedVideo,
+    .useFirstAdTimeout = &Config::UseFirstRewardedVideoTimeout,
+    .firstAdTimeout = &Config::FirstRewardedVideoTimeout,
+    .forceSwitchEnabled = &Config::RewardedVideoForceSwitchEnabled,
+    .forceSwitchInterval = &Config::RewardedVideoForceSwitchInterval,
     .autoLoadAfterClose = &KestraneConfig::autoLoadRewardedVideoAfterClose,
     .firstAdTimeoutContext = "FirstRewardedVideoTimeoutContext",
-    .prefix = "[MULTIREWARDEDAD]",
-    .title = "Rewarded Video",
-    .noun = "rewarded video",
+    .relayed = {"[MULTIREWARDEDAD] {0}"},
+    .alreadyInitialized = {"[MULTIREWARDEDAD] Attempt to initialize already initialized ad instance"},
     .initialize = {"[MULTIREWARDEDAD] Initialize rewarded ads"},
+    .firstAdTimedOut = {"[MULTIREWARDEDAD] First rewarded video timeout. Continue..."},
+    .continueAfterFirstAd = {"[MULTIREWARDEDAD] Continue after first ad..."},
+    .current = {"[MULTIREWARDEDAD] Current Rewarded Video ad unit is {0}, ecpm: {1}"},
+    .noCurrent = {"[MULTIREWARDEDAD] No current Rewarded Video!"},
+    .unit = {"[MULTIREWARDEDAD] Rewarded Video {0}, ecpm: {1}"},
+    .score = {"[MULTIREWARDEDAD] {0} - rev: {1} - time passed: {2} - score: {3}"},
+    .emptySelection = {"[MULTIREWARDEDAD] Empty selection, skip"},
+    .switchedAt = {"[MULTIREWARDEDAD] {0} switched to at: {1}"},
+    .switchedTo = {"[MULTIREWARDEDAD] Current rewarded video switched to \"{0}\""},
 };
 
 constexpr UnitTexts TextsWith(std::string_view attemptToInitialize, std::string_view initializing) {
   return {.attemptToInitialize = {attemptToInitialize, Info},
           .initializing = {initializing, Info},
           .invalidId = {"Rewarded Video ID is invalid", Error},
-          .callback = {"OnRewardedAd{1}: {0}"},
+          .loaded = {"OnRewardedAdLoaded: {0}"},
           .loadFailed = {"OnRewardedAdLoadFailed: {0}", Error},
-          .displayFailed = {"OnRewardedAdFailedToDisplay: {0}", Error}};
+          .clicked = {"OnRewardedAdClicked: {0}"},
+          .revenuePaid = {"OnRewardedAdRevenuePaid: {0}"},
+          .displayed = {"OnRewardedAdDisplayed: {0}"},
+          .displayFailed = {"OnRewardedAdFailedToDisplay: {0}", Error},
+          .receivedReward = {"OnRewardedAdReceivedReward: {0}"},
+          .hidden = {"OnRewardedAdHidden: {0}"}};
 }
 
 constexpr UnitTexts kUnitTexts =
@@ -52,7 +68,9 @@ constexpr UnitTexts kSingleTexts =
 }  // namespace
 
 BusinessRewardedVideoAd::BusinessRewardedVideoAd() : BusinessFullScreenAd(kBusinessTexts) {
-  Select<MultiRewardedVideoAd, UnitRewardedVideoAd>(Settings().RewardedVideo());
+  Select<MultiRewardedVideoAd, UnitRewardedVideoAd>(Settings().UseRewardedVideoRevenueOptimization(),
+                                                    Settings().RewardedVideoAdUnitIds(),
+                                                    Settings().RewardedVideoID());
 }
 
 MultiRewardedVideoAd::MultiRewardedVideoAd(const std::vector<std::string>& adUnitIds)

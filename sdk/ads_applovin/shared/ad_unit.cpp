@@ -44,7 +44,7 @@ void AdUnit<Format>::Initialize() {
 template <class Format>
 bool AdUnit<Format>::BeginLoad() {
   if (isLoading || this->IsLoaded()) {
-    texts.loadSkipped(AdUnitId(), TrueOrFalse(isLoading), TrueOrFalse(this->IsLoaded()));
+    texts.loadSkipped(TrueOrFalse(isLoading), TrueOrFalse(this->IsLoaded()), AdUnitId());
     return false;
   }
   if (!Enabled()) {
@@ -76,9 +76,9 @@ bool AdUnit<Format>::TakesBids() const {
 
 template <class Format>
 void AdUnit<Format>::Bid(std::shared_ptr<platform::IApsAdRequest> request, Callback<> goOn) {
-  const auto handOverAs = [id = AdUnitId(), &goOn](const char* key) {
-    return [id, goOn, key](const std::string& answer) {
-      Max().SetLocalExtraParameter(id, key, answer);
+  const auto handOverAs = [id = AdUnitId(), &goOn, set = unitFormat.setLocalExtraParameter](const char* key) {
+    return [id, goOn, key, set](const std::string& answer) {
+      (Max().*set)(id, key, answer);
       EngineMainThreadDispatcher::Enqueue(goOn);
     };
   };
@@ -103,8 +103,8 @@ void AdUnit<Format>::Listen(platform::MaxAdCallbacks& callbacks) {
 
 template <class Format>
 void AdUnit<Format>::OnLoaded(const std::string& id, const MaxAdInfo& info) {
-  texts.callback(id, "Loaded");
-  LogDetails(texts.callback.level, info.ToString());
+  texts.loaded(id);
+  LogDetails(texts.loaded.level, info.ToString());
   isLoading = false;
   revenue = info.revenue;
 
@@ -150,13 +150,13 @@ void AdUnit<Format>::ReportFailure(const Event<>& failed, AdOpError operation, c
 
 template <class Format>
 void AdUnit<Format>::OnClicked(const std::string& id, const MaxAdInfo& /*info*/) {
-  texts.callback(id, "Clicked");
+  texts.clicked(id);
   this->Clicked.Raise();
 }
 
 template <class Format>
 void AdUnit<Format>::OnRevenuePaid(const std::string& id, const MaxAdInfo& info) {
-  texts.callback(id, "RevenuePaid");
+  texts.revenuePaid(id);
   revenueData->SetRevenue(info.revenue);
   this->RevenueDataObtained.Raise(data, revenueData);
 }

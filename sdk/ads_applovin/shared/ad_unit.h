@@ -11,15 +11,24 @@ namespace morvane::sdk::applovin {
 struct UnitTexts {
   LogLine attemptToInitialize;
   LogLine initializing;
-  LogLine loadSkipped;  // Also whether it is loading, and whether it is loaded.
+  LogLine loadSkipped;  // Given whether it is loading and whether it is loaded, and then the id.
   LogLine invalidId;
   LogLine startingLoad;
   LogLine show;
   LogLine hide;
   LogLine destroy;
-  LogLine callback;  // Also the callback's name, such as "Loaded".
+
+  // Of the SDK's callbacks.
+  LogLine loaded;
   LogLine loadFailed;
+  LogLine clicked;
+  LogLine revenuePaid;
+  LogLine displayed;
   LogLine displayFailed;
+  LogLine receivedReward;
+  LogLine hidden;
+  LogLine expanded;
+  LogLine collapsed;
   std::string_view details = "{0}";  // Given only the SDK's own text.
 };
 
@@ -35,6 +44,11 @@ struct UnitFormat {
 
   // Whether only the unit that has the settings' id takes bids.
   bool onlyDefaultUnitBids = false;
+
+  // How the SDK is handed a bid for the unit.
+  void (platform::IMaxSdk::*setLocalExtraParameter)(const std::string&, const std::string&,
+                                                    const std::string&) =
+      &platform::IMaxSdk::SetLocalExtraParameter;
 };
 
 // One ad unit of the SDK. It keeps the records of its load, and turns the SDK's callbacks, from whichever

@@ -3,18 +3,18 @@
 namespace morvane::sdk::applovin {
 
 void BusinessFullScreenAd::Initialize() {
-  texts.initialize();
+  texts.initialize(unitName);
   current->Initialize();
 }
 
 void BusinessFullScreenAd::Load() {
   if (DeferLoad()) return;
-  texts.load();
+  texts.load(unitName);
   current->Load();
 }
 
 void BusinessFullScreenAd::Show(const std::string& adTag) {
-  texts.show();
+  texts.show(unitName);
   current->Show(adTag);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/core/names.h"
 #include "sdk/ads/contract/ad_relay.h"
 #include "sdk/ads_applovin/shared/load_block.h"
 
 namespace morvane::sdk::applovin {
 
-// What a business ad logs.
+// What a business ad logs. The lines of the three requests are given the name of the kind of unit behind it.
 struct BusinessTexts {
   LogLine selectMulti;
   LogLine selectDefault;
@@ -30,14 +31,16 @@ class BusinessFullScreenAd : public FullScreenRelay, public LoadBlock {
 
   // For the derived constructor.
   template <class Multi, class Unit>
-  void Select(const RankedUnitSettings& settings) {
-    if (settings.UseRevenueOptimization()) {
+  void Select(bool useRevenueOptimization, const std::vector<std::string>& adUnitIds,
+              const std::string& defaultId) {
+    if (useRevenueOptimization) {
       texts.selectMulti();
-      current = std::make_unique<Multi>(settings.AdUnitIds());
+      current = std::make_unique<Multi>(adUnitIds);
     } else {
       texts.selectDefault();
-      current = std::make_unique<Unit>(settings.adUnitId);
+      current = std::make_unique<Unit>(defaultId);
     }
+    unitName = TypeName<Unit>();
     RegisterEvents(*current);
   }
 
@@ -48,6 +51,7 @@ class BusinessFullScreenAd : public FullScreenRelay, public LoadBlock {
 
   BusinessTexts texts;
   std::unique_ptr<IAdFullScreen> current;
+  std::string unitName;
 };
 
 }  // namespace morvane::sdk::applovin

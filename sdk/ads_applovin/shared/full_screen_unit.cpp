@@ -39,7 +39,7 @@ void FullScreenUnit::Listen(platform::MaxAdCallbacks& callbacks) {
 }
 
 void FullScreenUnit::OnDisplayed(const std::string& id, const platform::MaxAdInfo& /*info*/) {
-  texts.callback(id, "Displayed");
+  texts.displayed(id);
   isShowing = true;
   Shown.Raise(data);
 }
@@ -52,13 +52,13 @@ void FullScreenUnit::OnFailedToDisplay(const std::string& id, const platform::Ma
 }
 
 void FullScreenUnit::OnReceivedReward(const std::string& id, const platform::MaxReward& reward) {
-  texts.callback(id, "ReceivedReward");
-  LogDetails(texts.callback.level, reward.ToString());
+  texts.receivedReward(id);
+  LogDetails(texts.receivedReward.level, reward.ToString());
   watched = true;
 }
 
 void FullScreenUnit::OnHidden(const std::string& id, const platform::MaxAdInfo& /*info*/) {
-  texts.callback(id, "Hidden");
+  texts.hidden(id);
   isShowing = false;
   Closed.Raise(std::exchange(watched, false) || unitFormat.maxFormat != platform::MaxFormat::Rewarded);
 }

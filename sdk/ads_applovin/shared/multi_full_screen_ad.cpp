@@ -14,7 +14,7 @@ MultiFullScreenAd::MultiFullScreenAd(const MultiTraits& traits, Units units)
       selectedAd(adList.empty() ? nullptr : adList.front().get()) {}
 
 void MultiFullScreenAd::Initialize() {
-  if (std::exchange(initialized, true)) return Debug("Attempt to initialize already initialized ad instance");
+  if (std::exchange(initialized, true)) return traits.alreadyInitialized();
   traits.initialize();
   for (const auto& unit : adList) {
     unit->Initialize();
@@ -28,8 +28,8 @@ void MultiFullScreenAd::Initialize() {
   traits.loadFirst(firstAd.AdUnitId());
   firstAd.Load();
 
-  if (!Ranking().UseFirstAdTimeout()) return;
-  TimeoutManager::CreateContext(traits.firstAdTimeoutContext, Ranking().firstAdTimeout);
+  if (!Setting(traits.useFirstAdTimeout)) return;
+  TimeoutManager::CreateContext(traits.firstAdTimeoutContext, Setting(traits.firstAdTimeout));
   TimeoutManager::StartListeningForTimeout(traits.firstAdTimeoutContext,
                                            {this, &MultiFullScreenAd::FirstAdTimeout});
 }
@@ -54,12 +54,12 @@ bool MultiFullScreenAd::Any(bool (IAd::*flag)() const) const {
 }
 
 void MultiFullScreenAd::FirstAdTimeout() {
-  Debug("First {} timeout. Continue...", traits.noun);
+  traits.firstAdTimedOut();
   ContinueAfterFirstAd();
 }
 
 void MultiFullScreenAd::ContinueAfterFirstAd() {
-  Debug("Continue after first ad...");
+  traits.continueAfterFirstAd();
   FullScreenUnit& firstAd = *adList.front();
   firstAd.Loaded.Remove(this, &MultiFullScreenAd::ContinueAfterFirstAd);
   firstAd.FailedToLoad.Remove(this, &MultiFullScreenAd::ContinueAfterFirstAd);
@@ -82,38 +82,37 @@ void MultiFullScreenAd::SelectAdByRevenue() {
     winner = unit.get();
     bestScore = score;
   }
-  if (!winner) return Debug("Empty selection, skip");
+  if (!winner) return traits.emptySelection();
 
   if (winner->AdUnitId() != lastSwitchedAd) {
     lastSwitchedAd = winner->AdUnitId();
     adSwitchDates[lastSwitchedAd] = Calendar::LocalNow();
-    Debug("{0} switched to at: {1}", lastSwitchedAd, DateTimeText(adSwitchDates[lastSwitchedAd]));
+    traits.switchedAt(lastSwitchedAd, DateTimeText(adSwitchDates[lastSwitchedAd]));
   }
   selectedAd = winner;
-  Debug("Current {} switched to \"{}\"", traits.noun, winner->AdUnitId());
+  traits.switchedTo(winner->AdUnitId());
 }
 
 double MultiFullScreenAd::Score(const FullScreenUnit& unit) const {
   const auto switched = adSwitchDates.find(unit.AdUnitId());
   const TimeSpan elapsed =
       switched == adSwitchDates.end() ? TimeSpan() : Calendar::LocalNow() - switched->second;
-  const bool overdue = Ranking().ForceSwitchEnabled() && unit.AdUnitId() == lastSwitchedAd &&
-                       ToSeconds(elapsed) >= Ranking().forceSwitchInterval;
+  const bool overdue = Setting(traits.forceSwitchEnabled) && unit.AdUnitId() == lastSwitchedAd &&
+                       ToSeconds(elapsed) >= Setting(traits.forceSwitchInterval);
 
   // The seconds dwarf any revenue, so an overdue unit loses to every other.
   const double score = unit.Revenue() - (overdue ? ToSeconds(elapsed) : 0);
-  Debug("{0} - rev: {1} - time passed: {2} - score: {3}", unit.AdUnitId(), unit.Revenue(),
-        TimeSpanText(elapsed), score);
+  traits.score(unit.AdUnitId(), unit.Revenue(), TimeSpanText(elapsed), score);
   return score;
 }
 
 void MultiFullScreenAd::LogAds() const {
   if (selectedAd) {
-    Debug("Current {} ad unit is {}, ecpm: {}", traits.title, selectedAd->AdUnitId(), selectedAd->Revenue());
+    traits.current(selectedAd->AdUnitId(), selectedAd->Revenue());
   } else {
-    Debug("No current {}!", traits.title);
+    traits.noCurrent();
   }
-  for (const auto& unit : adList) Debug("{} {}, ecpm: {}", traits.title, unit->AdUnitId(), unit->Revenue());
+  for (const auto& unit : adList) traits.unit(unit->AdUnitId(), unit->Revenue());
 }
 
 void MultiFullScreenAd::OnClosed(bool watched) {

@@ -11,18 +11,30 @@ namespace morvane::sdk::applovin {
 
 // What tells the interstitial's ranking from the rewarded video's.
 struct MultiTraits {
-  const RankedUnitSettings& (ApplovinMediationServiceConfig::*settings)() const = nullptr;
+  // How long the first unit loads alone, and how long one unit may keep winning; each in seconds.
+  bool (ApplovinMediationServiceConfig::*useFirstAdTimeout)() const = nullptr;
+  float (ApplovinMediationServiceConfig::*firstAdTimeout)() const = nullptr;
+  bool (ApplovinMediationServiceConfig::*forceSwitchEnabled)() const = nullptr;
+  float (ApplovinMediationServiceConfig::*forceSwitchInterval)() const = nullptr;
   bool KestraneConfig::* autoLoadAfterClose = nullptr;
   std::string_view firstAdTimeoutContext;
 
-  // For the log. The lines that name a unit are given its id.
-  std::string_view prefix;
-  std::string_view title;
-  std::string_view noun;
+  // For the log. The lines that name a unit are given its id first.
+  LogLine relayed;  // Given the handler's name.
+  LogLine alreadyInitialized;
   LogLine initialize;
   LogLine loadFirst;
+  LogLine firstAdTimedOut;
+  LogLine continueAfterFirstAd;
   LogLine load;
   LogLine show;
+  LogLine current;  // Also its revenue.
+  LogLine noCurrent;
+  LogLine unit;   // Also its revenue.
+  LogLine score;  // Also its revenue, the time since it was switched to, and its score.
+  LogLine emptySelection;
+  LogLine switchedAt;  // Also the time.
+  LogLine switchedTo;
   BlockTexts block;
 };
 
@@ -54,7 +66,10 @@ class MultiFullScreenAd : public FullScreenRelay, public LoadBlock {
  private:
   IAdFullScreen* Current() const final { return selectedAd; }
   bool Any(bool (IAd::*flag)() const) const;
-  const RankedUnitSettings& Ranking() const { return (Settings().*traits.settings)(); }
+  template <class T>
+  T Setting(T (ApplovinMediationServiceConfig::*setting)() const) const {
+    return (Settings().*setting)();
+  }
 
   void FirstAdTimeout();
   void ContinueAfterFirstAd();
@@ -62,12 +77,7 @@ class MultiFullScreenAd : public FullScreenRelay, public LoadBlock {
   double Score(const FullScreenUnit& unit) const;
   void LogAds() const;
 
-  template <class... Args>
-  void Debug(fmt::format_string<Args...> format, Args&&... args) const {
-    ServiceLog().DebugFormat("{} {}", traits.prefix, fmt::format(format, std::forward<Args>(args)...));
-  }
-
-  void OnRelaying(std::string_view handler) final { Debug("{}", handler); }
+  void OnRelaying(std::string_view handler) final { traits.relayed(handler); }
   void OnClosed(bool watched) final;
 
   MultiTraits traits;

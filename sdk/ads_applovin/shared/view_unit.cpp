@@ -14,7 +14,7 @@ void ViewUnit::Load() {
 
 void ViewUnit::Show(const std::string& adTag) {
   texts.show(AdUnitId());
-  if (!adTag.empty()) Max().SetViewPlacement(AdUnitId(), adTag);
+  if (!adTag.empty()) CallSdk(calls.setPlacement, adTag);
   ShowView();
   isShowing = true;
   Shown.Raise(data);
@@ -22,14 +22,14 @@ void ViewUnit::Show(const std::string& adTag) {
 
 void ViewUnit::Hide() {
   texts.hide(AdUnitId());
-  Max().HideView(AdUnitId());
+  CallSdk(calls.hide);
   isShowing = false;
   Hidden.Raise();
 }
 
 void ViewUnit::Destroy() {
   texts.destroy(AdUnitId());
-  Max().DestroyView(AdUnitId());
+  CallSdk(calls.destroy);
   isLoaded = isLoading = isShowing = false;
   isDestroyed = true;
   Destroyed.Raise();
@@ -53,7 +53,9 @@ void ViewUnit::StopListening() {
 void ViewUnit::OnLoaded(const std::string& id, const platform::MaxAdInfo& info) {
   isLoaded = true;
   AdUnit::OnLoaded(id, info);
-  data->startLoadingTime = DateTimeUtility::UtcNow();  // Of the view's next ad.
+  // The view's next ad is timed from now. Its record is a copy: the one just handed out stays as it was.
+  data = std::make_shared<AdDTO>(*data);
+  data->startLoadingTime = DateTimeUtility::UtcNow();
 }
 
 void ViewUnit::OnLoadFailed(const std::string& id, const platform::MaxError& error) {
@@ -62,11 +64,11 @@ void ViewUnit::OnLoadFailed(const std::string& id, const platform::MaxError& err
 }
 
 void ViewUnit::OnExpanded(const std::string& id, const platform::MaxAdInfo& /*info*/) {
-  texts.callback(id, "Expanded");
+  texts.expanded(id);
 }
 
 void ViewUnit::OnCollapsed(const std::string& id, const platform::MaxAdInfo& /*info*/) {
-  texts.callback(id, "Collapsed");
+  texts.collapsed(id);
 }
 
 }  // namespace morvane::sdk::applovin

@@ -13,7 +13,7 @@ using AdsModule = AdsTest;
 TEST_F(AdsModule, BacksOffWithOneRetryHoweverManyUnitsFail) {
   LaunchUpToAds();
   for (const char* unit : {kFastInterstitial, kInterstitial}) Unit(unit) = {.fill = 0};
-  SetRemote("enableAndroidExtraBannerFeatures", "false");
+  SetRemote("_enableAndroidExtraBannerFeatures", "false");
   StartAds();
 
   app.RunFor(1);
@@ -128,6 +128,37 @@ TEST_F(AdsModule, TheAdFreeItemLeavesOnlyRewardedVideos) {
   EXPECT_FALSE(Kestrane::NoAds());
 }
 
+TEST_F(AdsModule, EachFormatRefusesInItsOwnWords) {
+  struct Refusal {
+    const char* line;
+    std::function<void()> request;
+  };
+  const auto expect = [this](const std::vector<Refusal>& refusals) {
+    for (const auto& [line, request] : refusals) {
+      app.Logged().Take(line);
+      request();
+      EXPECT_EQ(app.Logged().Take(line), 1) << line;
+    }
+  };
+  LaunchUpToAds();
+  StartUncapped();
+  BannerAd& banner = Kestrane::Banner();
+  MrecAd& mrec = Kestrane::Mrec();
+  expect({{"Banner is already loaded", [&] { banner.Load(); }},
+          {"Banner is already showing", [&] { banner.Show(); }},
+          {"Interstitial is already loaded", [] { Kestrane::Interstitial().Load(); }},
+          {"Rewarded Video is already loaded", [] { Kestrane::RewardedVideo().Load(); }},
+          {"Mrec is already hidden", [&] { mrec.Hide(); }}});
+
+  Knapsor::AddItem(kAdFree, 1);
+  expect({{"Banner is already destroyed", [&] { banner.Destroy(); }},
+          {"Mrec is already destroyed", [&] { mrec.Destroy(); }},
+          {"Banner is disabled", [&] { banner.Show(); }},
+          {"Interstitial is disabled", [] { Kestrane::Interstitial().Show(); }},
+          {"App open is disabled", [] { Kestrane::AppOpen().Load(); }},
+          {"Mrec is disabled", [&] { mrec.Load(); }}});
+}
+
 TEST_F(AdsModule, TheWrapperSwapsInInterstitialsTwiceAndFailsWhatTheyRefuse) {
   LaunchUpToAds();
   Unit(kInterstitial).revenue = Unit(kFastInterstitial).revenue = 0.05;
@@ -167,6 +198,10 @@ TEST_F(AdsModule, ThePanelShowsTheRecordsAndPassesItsTag) {
 
   EXPECT_TRUE(std::get<ConsoleValue<bool>>(row("ApplovinMediationService")).get());
   EXPECT_EQ(text("AppOpenEcpmEventThresholds").get(), "100,500,1000");
+  EXPECT_EQ(text("BannerCumulativeRevenueEventThresholds").get(), "50,100,200,300,500");
+  EXPECT_GT(std::stod(text("BannerLoadingDuration").get()), 0);  // Though the view goes on to its next ad.
+  EXPECT_FALSE(
+      std::get<ConsoleValue<bool>>(row("IsCapped")).get());  // The app-open ad's rows have no prefix.
   EXPECT_EQ(text("InterstitialEcpm").get(), "");
   text("TestTag").set("panel");
   std::get<ConsoleAction>(row("InterstitialShow"))();
@@ -188,6 +223,8 @@ TEST_F(AdsModule, RunsOnTheDummyServiceWhichKeepsNoRecords) {
   bool granted = false;
   KestraneFullscreenAdWrapper::ShowFullscreenAd([&] { granted = true; }, nullptr);
   EXPECT_TRUE(granted);
+  EXPECT_EQ(app.Logged().Take("Dummy Rewarded Video Shown"), 1);
+  EXPECT_EQ(app.Logged().Take("Dummy Rewarded Video Closed"), 1);
   EXPECT_TRUE(Kestrane::Banner().IsShowing());
 }
 

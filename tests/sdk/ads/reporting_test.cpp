@@ -9,7 +9,7 @@ class AdReporting : public AdsTest {
  protected:
   AdReporting() {
     LaunchUpToAds();
-    SetRemote("enableAndroidExtraInterstitialFeatures", "false");
+    SetRemote("_enableAndroidExtraInterstitialFeatures", "false");
     Kestrane::Config().autoLoadBannerAfterInit = false;
     Kestrane::Config().autoLoadRewardedVideoAfterInit = false;
     Kestrane::Config().autoLoadInterstitialAfterInit = false;

@@ -66,7 +66,7 @@ TEST_F(ApplovinBanner, NoBannerFollowsAFastPhaseThatTheAdFreeItemCutShort) {
 
 TEST_F(ApplovinBanner, FallsBackToTheDefaultUnitWhenTheRotationIsTurnedOffMeanwhile) {
   StartAds();
-  SetRemote("enableAndroidExtraBannerFeatures", "false");
+  SetRemote("_enableAndroidExtraBannerFeatures", "false");
   app.RunFor(3);
   EXPECT_EQ(OnScreen(), kBanner);
   EXPECT_TRUE(Kestrane::Banner().IsShowing());
@@ -80,7 +80,7 @@ TEST_F(ApplovinBanner, IsPlacedAndSizedAsTheSettingsAndItsNetworkAsk) {
     Rect layout;
   };
   Screen::Resize({800, 1600});  // 400 by 800 at a density of 2.
-  SetRemote("enableAndroidExtraBannerFeatures", "false");
+  SetRemote("_enableAndroidExtraBannerFeatures", "false");
   StartAds();
 
   for (const Case& each : {Case{R"("BottomCenter")", "0", "Local", {{0, 750}, {400, 800}}},

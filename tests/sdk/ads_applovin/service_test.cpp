@@ -144,8 +144,8 @@ TEST_F(ApplovinThreads, EveryEventReachesTheGameOnTheMainThread) {
 
   std::set<std::thread::id> threads;
   const auto note = [&threads](const auto&...) { threads.insert(std::this_thread::get_id()); };
-  for (IAd* ad :
-       std::array<IAd*, 3>{&Kestrane::Banner(), &Kestrane::Interstitial(), &Kestrane::RewardedVideo()}) {
+  for (IAd* ad : std::array<IAd*, 5>{&Kestrane::Banner(), &Kestrane::Interstitial(),
+                                     &Kestrane::RewardedVideo(), &Kestrane::AppOpen(), &Kestrane::Mrec()}) {
     ad->Loaded.Add(note);
     ad->Shown.Add(note);
     ad->RevenueDataObtained.Add(note);
@@ -157,6 +157,14 @@ TEST_F(ApplovinThreads, EveryEventReachesTheGameOnTheMainThread) {
   EXPECT_EQ(Watch(Kestrane::Interstitial()), kInterstitial);
   EXPECT_EQ(Watch(Kestrane::RewardedVideo()), kRewarded);
   EXPECT_TRUE(rewarded);
+
+  Kestrane::AppOpen().Load();
+  Kestrane::Mrec().Load();
+  ASSERT_TRUE(app.RunUntil([] { return Kestrane::AppOpen().IsLoaded() && Kestrane::Mrec().IsLoaded(); }, 5));
+  EXPECT_EQ(Watch(Kestrane::AppOpen()), kAppOpen);
+  Kestrane::Mrec().Show();
+  app.RunFor(2);
+  EXPECT_TRUE(max.IsOnScreen(kMrec));
   EXPECT_EQ(threads, std::set{std::this_thread::get_id()});
 }
 

@@ -59,7 +59,7 @@ TEST_F(TestAds, AShowThatCannotHappenFails) {
 
 TEST_F(TestAds, ABannerReportsClicksAndPaysOnceForEachNewAd) {
   LaunchUpToAds();
-  SetRemote("enableAndroidExtraBannerFeatures", "false");
+  SetRemote("_enableAndroidExtraBannerFeatures", "false");
   StartUncapped();
   int clicks = 0;
   Kestrane::Banner().Clicked.Add([&] { ++clicks; });

@@ -1,0 +1,52 @@
+#include "game/level_play/hud/coffin_message.h"
+
+#include "engine/content/fields.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "game/level_play/runtime/level_initializer.h"
+#include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/boot/game_data_manager.h"
+
+namespace morvane::game {
+namespace {
+
+constexpr int kLevelsInBlock = 10;
+
+}  // namespace
+
+void InGameCoffinMessageController::Describe(Fields& fields) {
+  fields.Required("ImageAndText", ImageAndText);
+  fields.Required("titleText", titleText);
+  fields.Required("explanationText", explanationText);
+  fields.Required("messageImage", messageImage);
+  fields.Optional("sprites", sprites);
+}
+
+void InGameCoffinMessageController::OnEnable() {
+  ImageAndText->SetActive(false);
+  SetTenLevelMessage();
+}
+
+int InGameCoffinMessageController::RecordIndex(int currentLevel, int levelsInOrder) {
+  const int64_t completed = int64_t{currentLevel} + 1;
+  return static_cast<int>((levelsInOrder > 0 ? completed % levelsInOrder : completed) / kLevelsInBlock);
+}
+
+void InGameCoffinMessageController::SetTenLevelMessage() {
+  const auto initializer = LevelInitializer::Instance();
+  const int levels = initializer ? static_cast<int>(initializer->activeOrderedLevels.size()) : 0;
+  const size_t index = RecordIndex(PlayerPrefsManager::CurrentLevel(), levels);
+  titleText->SetText("");
+  explanationText->SetText("");
+
+  const std::vector<TenLevelCoffinMessageConfig>& messages =
+      GameDataManager::Entries().tenLevelsCoffinMessageData;
+  if (index >= messages.size()) return;
+  const TenLevelCoffinMessageConfig& message = messages[index];
+  titleText->SetText(message.title);
+  explanationText->SetText(message.text);
+  if (message.imageNo >= 1 && message.imageNo <= std::ssize(sprites))
+    messageImage->image = sprites[message.imageNo - 1];
+}
+
+}  // namespace morvane::game

@@ -1,0 +1,261 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/skeleton/skeleton_graphic.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/typewriter.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_probe.h"
+#include "engine/ui/ui_text.h"
+#include "game/level_play/hud/coffin_message.h"
+#include "game/level_play/hud/note_book_controller.h"
+#include "game/level_play/runtime/level_initializer.h"
+#include "game/level_play/state/event_manager.h"
+#include "game/level_play/state/player_prefs_manager.h"
+#include "game/level_play/win/soul_progress_bar_control.h"
+#include "game/shell/ads/ads_manager.h"
+#include "game/shell/boot/game_data_manager.h"
+#include "tests/game/support/level_test.h"
+
+namespace morvane::game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+// A shipped level at any place of a long order, with the soul bar, the notebook or the claim page.
+class EndPagesTest : public LevelTest {
+ protected:
+  void StartAt(int currentLevel, const std::function<void(NimbrelRemoteEntries&)>& change = {}) {
+    LaunchManagers();
+    LevelInitializer::Instance()->addressableLevelDatas = {{3, Template("levels/level_3")}};
+    NimbrelRemoteEntries& entries = GameDataManager::Entries();
+    entries.orderedLevels = entries.shuffledOrderedLevels = LevelOrder(50, 3);
+    entries.positionYZeroLevels.clear();
+    entries.showSpecialLevelsAndroid = true;
+    if (change) change(entries);
+    PlayerPrefsManager::SetCurrentLevel(currentLevel);
+    PlayerPrefsManager::SetLatestLevel(currentLevel);
+    EnterGame();
+  }
+
+  void Win() {
+    while (Level().IsTipAvailable()) {
+      FollowTip();
+      app.RunFor(0.5);
+    }
+    ASSERT_TRUE(RunUntilWon());
+  }
+
+  static bool IsShown(std::string_view path) { return static_cast<bool>(Scenes::FindObject(path)); }
+
+  static bool ShowsText(std::string_view wanted) {
+    return std::ranges::any_of(ShownTexts(),
+                               [wanted](const Ref<UiText>& text) { return text->GetText() == wanted; });
+  }
+
+  static std::string Pip(int step, std::string_view state) {
+    return fmt::format("Hud/SoulBar/Safe/Bar/P{}/{}", step, state);
+  }
+};
+
+TEST_F(EndPagesTest, TheSoulBarFillsTheStepOfTheLevelAndItsMarkerOpensTheEndPage) {
+  StartAt(37);
+  Win();
+  app.RunFor(2.5);
+  EXPECT_EQ(SoulProgressBarControl::Instance()->TimelineIndexToPlay(), 7);
+  for (int step = 1; step <= 7; ++step) EXPECT_TRUE(IsShown(Pip(step, "Soul"))) << step;
+  EXPECT_TRUE(IsShown(Pip(8, "New")));
+  EXPECT_FALSE(IsShown(Pip(8, "Soul")));
+  EXPECT_FALSE(IsShown(Pip(9, "Soul")));
+
+  Click("Next");
+  RunUntilLevelStarts();
+  EXPECT_FALSE(IsShown("Hud/SoulBar/Safe/Bar")) << "the bar goes with the page";
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 38);
+}
+
+TEST_F(EndPagesTest, TheTenthStepOffersASpecialLevelInPlaceOfTheEndPage) {
+  StartAt(39);
+  Win();
+  ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("NoThanks")); }, 10));
+  EXPECT_FALSE(FindPressable("Next"));
+  EXPECT_TRUE(PlayerPrefsManager::IsSpecialLevelPopUpActive());
+  EXPECT_TRUE(ShowsText("Special level 1"));
+
+  Click("NoThanks");
+  ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Next")); }, 5));
+  EXPECT_FALSE(PlayerPrefsManager::IsSpecialLevelPopUpActive());
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 39) << "only Next moves on";
+}
+
+TEST_F(EndPagesTest, TheFifthStepPeeksAtTheCoffinOnlyInEnglish) {
+  for (const auto& [language, lettered] : {std::pair{"en", true}, std::pair{"de", false}}) {
+    SCOPED_TRACE(language);
+    StartAt(4, [language](NimbrelRemoteEntries&) { PlayerPrefsManager::SetSelectedLanguageKey(language); });
+    const SkeletonGraphic& lettering =
+        *Scenes::FindObject("Hud/SoulBar")->FindChild("Safe/Bar/Lettering")->Get<SkeletonGraphic>();
+    EXPECT_EQ(lettering.GetSlotColor("Asset 109@3x").a, lettered ? 1 : 0);
+    Win();
+    ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Next")); }, 10));
+    EXPECT_EQ(IsShown("Hud/SoulBar/Safe/Bar/Lettering"), lettered);
+  }
+}
+
+TEST_F(EndPagesTest, AFirstStartSavesTheSystemLanguageOnlyWhenTheGameHasIt) {
+  StartAt(2);
+  EXPECT_EQ(PlayerPrefsManager::SelectedLanguageKey(), "en");
+}
+
+TEST_F(EndPagesTest, TheClaimPageShowsTheBlockAndLeavesForTheNextLevelOnce) {
+  struct Case {
+    int currentLevel;
+    std::string percent;
+    float fill;
+    float walkerX;
+  };
+  for (const Case& c : {Case{9, "100%", 1, 50}, Case{10, "10%", 0.1f, 5}, Case{24, "50%", 0.5f, 25}}) {
+    SCOPED_TRACE(c.currentLevel);
+    StartAt(c.currentLevel, [](NimbrelRemoteEntries& entries) {
+      entries.showNextButton = entries.showMap = entries.showSpecialLevelsAndroid = false;
+      entries.showClaimPage = true;
+    });
+    Win();
+    ASSERT_TRUE(
+        app.RunUntil([] { return static_cast<bool>(FindPressable("ClaimPage/Safe/Buttons/Next")); }, 10));
+    EXPECT_TRUE(ShowsText(c.percent));
+    EXPECT_TRUE(ShowsText("Dessert is on him.")) << "the completed level's line";
+    EXPECT_FLOAT_EQ(Scenes::FindObject("Hud/ClaimPage/Safe/Progress/Fill")->Get<UiImage>()->fillAmount,
+                    c.fill);
+    const Ref<SceneObject> walker = Scenes::FindObject("Hud/ClaimPage/Safe/Progress/Track/Walker");
+    EXPECT_FLOAT_EQ(walker->Get<RectTransform>()->AnchoredPosition().x, c.walkerX);
+    Click("ClaimPage/Safe/Buttons/Next");
+    RunUntilLevelStarts();
+    EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), c.currentLevel + 1);
+    EXPECT_FALSE(IsShown("Hud/ClaimPage"));
+  }
+}
+
+TEST_F(EndPagesTest, TheFirstLevelsClaimIsFreeAndOnceAndAWatchedClaimGrantsOnce) {
+  const auto claimPageOnly = [](NimbrelRemoteEntries& entries) {
+    entries.showNextButton = entries.showMap = entries.showSpecialLevelsAndroid = false;
+    entries.showClaimPage = true;
+  };
+  StartAt(1, claimPageOnly);
+  PlayerPrefsManager::SetLatestLevel(1);
+  Win();
+  PlayerPrefsManager::SetPlayerHintCount(0);
+  Click("ClaimFree");
+  EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), 1);
+  EXPECT_FALSE(FindPressable("ClaimFree")) << "a second press would grant again";
+  EXPECT_FALSE(FindPressable("Claim"));
+
+  StartAt(5, claimPageOnly);
+  Win();
+  ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Claim")); }, 10));
+  EXPECT_FALSE(FindPressable("ClaimFree"));
+  const int hints = PlayerPrefsManager::PlayerHintCount();
+  AdsManager::onRewardedWatched.Raise(RewardedAdType::Claim);
+  AdsManager::onRewardedWatched.Raise(RewardedAdType::Claim);
+  AdsManager::onRewardedWatched.Raise(RewardedAdType::Hint);
+  EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), hints + 1);
+  app.RunFor(2);
+  AdsManager::onRewardedWatched.Raise(RewardedAdType::Claim);
+  EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), hints + 2) << "the page offers its claim again";
+}
+
+TEST_F(EndPagesTest, ANotebookHintIsWrittenInOneOrTwoLines) {
+  struct Case {
+    std::string hint;
+    std::vector<std::string> lines;
+    std::string written;
+  };
+  const std::vector<Case> cases = {
+      {"Mind_the floor_below", {"Mind the", "floor below"}, "Mind_the floor_below"},
+      {"Just_add_water", {}, "Just add water"},
+      {"one two_x three", {"one", "two x", "three"}, "one two_x three"},
+  };
+  for (const Case& c : cases) {
+    std::string hint = c.hint;
+    EXPECT_EQ(NoteBookController::SplitHint(hint), c.lines) << c.hint;
+    EXPECT_EQ(hint, c.written) << "a hint of one line is written whole";
+  }
+}
+
+TEST_F(EndPagesTest, TheNotebookWritesTheLevelsHintAndThenLeavesTheLevelToThePlayer) {
+  StartAt(2, [](NimbrelRemoteEntries& entries) { entries.showNotebook = true; });
+  const Typewriter& lower = *Scenes::FindObject("Hud/Notebook/Lines/Lower", Search::All)->Get<Typewriter>();
+  ASSERT_TRUE(app.RunUntil([&lower] { return lower.IsTyping(); }, 3))
+      << "the second line comes after the first";
+  EXPECT_TRUE(ShowsText("Piece of cake."));
+  EXPECT_EQ(lower.Text()->GetText(), "Mind the floor!");
+  EXPECT_FALSE(FindPressable("Hud/Safe/TopBar/Notebook"));
+  ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Hud/Safe/TopBar/Notebook")); }, 5));
+  EXPECT_FALSE(IsShown("Hud/Notebook/Book"));
+
+  Click("Hud/Safe/TopBar/Notebook");
+  app.RunFor(0.5);
+  EXPECT_TRUE(IsShown("Hud/Notebook/Book"));
+  EXPECT_TRUE(ShowsText("Mind the floor!")) << "the hint is still written";
+  Click("Exit");
+  app.RunFor(1);
+  EXPECT_FALSE(IsShown("Hud/Notebook/Book"));
+
+  FollowTip();
+  EXPECT_FALSE(FindPressable("Hud/Safe/TopBar/Notebook")) << "the level is locked for the move";
+}
+
+TEST_F(EndPagesTest, SkippingTheNotebookCompletesItsLinesAndClosesItEvenWhileTimeStands) {
+  StartAt(2, [](NimbrelRemoteEntries& entries) {
+    entries.showNotebook = true;
+    entries.leveldatas = {{.level = 3, .notebookHint = "Slippery_when_wet"}};
+  });
+  const Typewriter& middle = *Scenes::FindObject("Hud/Notebook/Lines/Middle", Search::All)->Get<Typewriter>();
+  ASSERT_TRUE(app.RunUntil([&middle] { return middle.IsTyping(); }, 3));
+  Click("Exit");
+  EXPECT_FALSE(middle.IsTyping());
+  EXPECT_EQ(middle.Text()->GetText(), "Slippery when wet");
+  Time::SetScale(0);
+  app.RunFor(1);
+  Time::SetScale(1);
+  EXPECT_FALSE(IsShown("Hud/Notebook/Book"));
+}
+
+TEST_F(EndPagesTest, TheNotebookWaitsForTheDailyRewardAndTheFirstLevelsFreeTipWaitsForTheNotebook) {
+  StartAt(0, [](NimbrelRemoteEntries& entries) { entries.showNotebook = true; });
+  EventManager::dailyRewardPanelState.Raise(true);
+  app.RunFor(2);
+  EXPECT_FALSE(IsShown("Hud/Notebook/Book"));
+  EXPECT_FALSE(IsShown("Hints/Hand"));
+
+  EventManager::dailyRewardPanelState.Raise(false);
+  app.RunFor(0.5);
+  EXPECT_TRUE(IsShown("Hud/Notebook/Book"));
+  EXPECT_FALSE(IsShown("Hints/Hand"));
+  ASSERT_TRUE(app.RunUntil([] { return IsShown("Hints/Hand"); }, 6)) << "the free tip follows the notebook";
+  EXPECT_FALSE(IsShown("Hud/Notebook/Book"));
+}
+
+TEST_F(EndPagesTest, TheCoffinsMessageBelongsToTheBlockBeingFinished) {
+  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(9, 250), 1);
+  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(249, 250), 0);
+  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(19, 0), 2);
+
+  StartAt(9, [](NimbrelRemoteEntries& entries) {
+    entries.tenLevelsCoffinMessageData = {{},
+                                          {.level = 10, .title = "Full", .imageNo = 7, .text = "Well done"}};
+  });
+  const Ref<SceneObject> message = Scenes::FindObject("Hud/CoffinMessage", Search::All);
+  const Ref<UiImage> picture = message->FindChild("Panel/ImageAndText/Picture")->Get<UiImage>();
+  const Image before = picture->image;
+  message->SetActive(true);
+  EXPECT_FALSE(IsShown("Hud/CoffinMessage/Panel/ImageAndText")) << "content shows it";
+  EXPECT_EQ(message->FindChild("Panel/ImageAndText/Title")->Get<UiText>()->GetText(), "Full");
+  EXPECT_EQ(message->FindChild("Panel/ImageAndText/Text")->Get<UiText>()->GetText(), "Well done");
+  EXPECT_EQ(picture->image, before) << "there is no seventh picture";
+}
+
+}  // namespace
+}  // namespace morvane::game

@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui_probe.h"
+#include "engine/ui/ui_text.h"
+#include "game/level_play/runtime/level_manager.h"
+#include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/boot/game_data_manager.h"
+#include "tests/game/support/game_test.h"
+
+namespace morvane::game {
+namespace {
+
+// The tenth level of a block fills the coffin, shows its message and offers a special level.
+class TenthLevelTest : public GameTest {
+ protected:
+  void StartAtTheTenthLevel() {
+    AtLaunch([] {
+      NimbrelRemoteEntries& entries = GameDataManager::Entries();
+      entries.orderedLevels = entries.shuffledOrderedLevels =
+          LevelOrder{3, 9, 10, 15, 16, 3, 9, 10, 15, 16, 3};
+      entries.allLevelOrders.clear();
+      entries.showNotebook = entries.showCrossPromo = false;
+      entries.showSpecialLevelsAndroid = true;
+      if (PlayerPrefsManager::IsFirstTime()) {
+        PlayerPrefsManager::SetIsFirstTime(false);
+        PlayerPrefsManager::SetCurrentLevel(9);
+        PlayerPrefsManager::SetLatestLevel(9);
+        PlayerPrefsManager::SetIsLastSpecialLevelPlayedAndPassed(true);
+      }
+    });
+    EXPECT_FALSE(LaunchToLevel()->IsSpecial());
+  }
+
+  bool ShowsText(std::string_view wanted) {
+    return player.WaitUntil(
+        [wanted] {
+          return std::ranges::any_of(ShownTexts(), [wanted](const Ref<UiText>& text) {
+            return text->GetText().find(wanted) != std::string::npos;
+          });
+        },
+        20);
+  }
+};
+
+TEST_F(TenthLevelTest, AnAcceptedSpecialLevelIsPlayedBeforeTheEleventh) {
+  player.answers.playsSpecialLevels = true;
+  StartAtTheTenthLevel();
+  player.WinLevel();
+  EXPECT_TRUE(ShowsText("Ten souls!")) << "the coffin's message for the first block";
+
+  ASSERT_TRUE(player.WaitUntil([] { return LevelManager::CurrentLevel()->IsSpecial(); }, 20));
+  player.ReachLevel();
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 9) << "the tenth level is not over until the special one is";
+  EXPECT_FALSE(PlayerPrefsManager::IsLastSpecialLevelPlayedAndPassed()) << "a relaunch comes back to it";
+  EXPECT_FALSE(Scenes::FindObject("Hud/SoulBar/Safe/Bar")) << "the bar went with the offer";
+
+  player.WinLevel();
+  player.ReachEndPage();
+  EXPECT_FALSE(player.GoToNextLevel()->IsSpecial());
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 10);
+  EXPECT_EQ(PlayerPrefsManager::FinishedSpecialLevelCount(), 1);
+  EXPECT_TRUE(PlayerPrefsManager::IsLastSpecialLevelPlayedAndPassed());
+}
+
+TEST_F(TenthLevelTest, ADeclinedSpecialLevelLeadsToTheEleventhAndStaysDeclinedAfterARelaunch) {
+  StartAtTheTenthLevel();
+  player.WinLevel();
+  player.ReachEndPage();
+  EXPECT_TRUE(PlayerPrefsManager::IsLastSpecialLevelPlayedAndPassed());
+  EXPECT_FALSE(player.GoToNextLevel()->IsSpecial());
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 10);
+  EXPECT_EQ(PlayerPrefsManager::FinishedSpecialLevelCount(), 0);
+
+  app.Launch();
+  EXPECT_FALSE(player.ReachLevel()->IsSpecial());
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 10);
+}
+
+}  // namespace
+}  // namespace morvane::game
