@@ -14,6 +14,7 @@
 #include "game/level_play/types.h"
 #include "game/level_scripts/types.h"
 #include "game/shell/boot/scene_handler.h"
+#include "game/shell/debug/debug_options.h"
 #include "game/shell/types.h"
 #include "platform/adjust/local_adjust.h"
 #include "platform/admost/local_admost.h"
@@ -96,7 +97,9 @@ std::vector<LoadHook> LoadHooks(const Options& options) {
       {LoadStage::Earliest, sdk::Skorrin::PreInitialize},
       {LoadStage::Earliest,
        [wanted = options.console] {
-         if (wanted) DebugConsole::Initialize();
+         if (!wanted) return;
+         DebugConsole::Initialize();
+         game::DebugOptions::AddToConsole();
        }},
   };
   sdk::AddFoundationHooks(hooks);
@@ -112,7 +115,7 @@ std::vector<LoadHook> LoadHooks(const Options& options) {
 AppSetup MakeSetup(const Options& options) {
   AppSetup setup{.info = Identity(),
                  .types = ContentTypes(),
-                 .scenes = {"InitScene", game::SceneHandler::kGameScene},
+                 .scenes = {"InitScene", game::SceneHandler::kGameScene, game::SceneHandler::kMapScene},
                  .backends = Backends(options),
                  .hooks = LoadHooks(options)};
   if (!options.dataFolder.empty()) setup.info.dataFolder = std::filesystem::absolute(options.dataFolder);
