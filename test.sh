@@ -25,6 +25,22 @@ build/release/morvane-playtest check
 build/release/morvane-playtest solve
 build/release/morvane-playtest solve --detours
 
+step "Whole playthroughs by touch"
+playthroughs=$(mktemp -d)
+trap 'rm -rf "$playthroughs"' EXIT
+campaign() { build/release/morvane-playtest campaign --data-dir "$playthroughs/$1" "${@:2}"; }
+campaign order --levels 14  # past the end of the order, into the shuffled one
+campaign order --levels 2   # and on, after a relaunch
+campaign claim --levels 3 --page claim
+if [[ -e content/scenes/MapScene.yaml ]]; then campaign map --levels 3 --page map; fi
+campaign offline --levels 3 --network offline
+campaign refused --levels 3 --region eea --consent refuse
+# Refused consent: Firebase hears of the consent and of nothing else.
+if grep '"service":"firebase"' "$playthroughs/refused/analytics.jsonl" | grep -v '"event":"set_con'; then
+  echo "Firebase analytics heard of those events after consent was refused" >&2
+  exit 1
+fi
+
 step "clang-tidy"
 tools/tidy build/release
 

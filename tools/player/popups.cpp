@@ -32,6 +32,15 @@ std::vector<std::string> WaysOut(const Answers& answers) {
   };
 }
 
+std::vector<std::string> WaysOn() {
+  return {
+      "Next",
+      "ClaimFree",
+      "ClaimPage/Safe/Buttons/Next",
+      "Map/Play",
+  };
+}
+
 bool DismissPopup(Hand& hand, const Answers& answers) {
   std::vector<Ref<Control>> controls = PressableControls();
   std::erase_if(controls, [](const Ref<Control>& control) { return !IsOnPopup(*control); });

@@ -20,6 +20,7 @@ class TraceSolver final : public ISolver {
 
   LevelRun& run;
   std::vector<Vec2> path;  // In pixels.
+  std::vector<std::string> pieceNames;  // For messages.
 };
 
 }  // namespace morvane::playtest
