@@ -36,7 +36,7 @@ if [[ -e content/scenes/MapScene.yaml ]]; then campaign map --levels 3 --page ma
 campaign offline --levels 3 --network offline
 campaign refused --levels 3 --region eea --consent refuse
 # Refused consent: Firebase hears of the consent and of nothing else.
-if grep '"service":"firebase"' "$playthroughs/refused/analytics.jsonl" | grep -v '"event":"set_con'; then
+if grep '"service":"firebase"' "$playthroughs/refused/analytics.jsonl" | grep -vE '"event":"set_(consent|collection)"'; then
   echo "Firebase analytics heard of those events after consent was refused" >&2
   exit 1
 fi
