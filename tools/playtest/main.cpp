@@ -7,6 +7,7 @@
 #include "app/setup.h"
 #include "tools/playtest/campaign.h"
 #include "tools/playtest/check.h"
+#include "tools/playtest/monkey.h"
 #include "tools/playtest/solve.h"
 
 namespace morvane::playtest {
@@ -71,6 +72,15 @@ void AddCampaign(CLI::App& parser, CampaignOptions& options, app::Options& game)
             "accept");
 }
 
+void AddMonkey(CLI::App& parser, MonkeyOptions& options) {
+  CLI::App* verb = parser.add_subcommand("monkey", "Play at random, with every kind of mischief, and check the game");
+  verb->add_option("--seed", options.seed, "Of the chance")->type_name("S")->capture_default_str();
+  verb->add_option("--minutes", options.minutes, "Of virtual time")
+      ->type_name("M")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+}
+
 int Main(int argumentCount, const char* const* arguments) {
   CLI::App parser("Runs the real game without a display, on virtual time, by touch.", "morvane-playtest");
   parser.require_subcommand(1);
@@ -78,12 +88,15 @@ int Main(int argumentCount, const char* const* arguments) {
   SolveOptions solveOptions;
   AddSolve(parser, solveOptions);
   CampaignOptions campaignOptions;
+  MonkeyOptions monkeyOptions;
+  AddMonkey(parser, monkeyOptions);
   app::Options campaignGame;
   AddCampaign(parser, campaignOptions, campaignGame);
 
   try {
     parser.parse(argumentCount, arguments);
     if (parser.got_subcommand("campaign")) return Campaign(app::MakeSetup(campaignGame), campaignOptions);
+    if (parser.got_subcommand("monkey")) return Monkey(app::MakeSetup({}), monkeyOptions);
     const AppSetup setup = app::MakeSetup({});
     return check->parsed() ? Check(setup) : Solve(setup, solveOptions);
   } catch (const CLI::ParseError& outcome) {
