@@ -13,7 +13,11 @@ namespace {
 constexpr int kLowestPopupOrder = 200;
 constexpr int kBannerOrder = 500;
 
+// It lies under the popups, but once opened by hand it stays over the level until it is closed.
+constexpr std::string_view kNotebookExit = "Notebook/Book/Exit";
+
 bool IsOnPopup(const Control& control) {
+  if (control.Self().Path().ends_with(kNotebookExit)) return true;
   const int order = control.Self().GetInParents<Canvas>()->order;
   return order >= kLowestPopupOrder && order != kBannerOrder;
 }
@@ -29,6 +33,7 @@ std::vector<std::string> WaysOut(const Answers& answers) {
       "AskLater",
       "SkipVersion",
       "Close",
+      std::string(kNotebookExit),
   };
 }
 

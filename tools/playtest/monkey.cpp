@@ -8,6 +8,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/io/network.h"
+#include "engine/ui/ui_probe.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "platform/max/local_max.h"
 #include "tools/player/player.h"
@@ -133,7 +134,9 @@ class Mischief {
     Screen::Resize(kSizes.front());
   }
 
+  // Mischief may have won the level on show, and left its end page up.
   void WinOne() {
+    if (std::ranges::any_of(WaysOn(), [](const std::string& name) { return static_cast<bool>(FindPressable(name)); })) player.GoOn();
     player.WinLevel();
     ++levelsWon;
     player.GoOn();
