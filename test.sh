@@ -41,6 +41,13 @@ if grep '"service":"firebase"' "$playthroughs/refused/analytics.jsonl" | grep -v
   exit 1
 fi
 
+step "The real game in a virtual display, by mouse"
+tests/app/real_window.sh build/release/morvane
+
+step "Killed at random moments, and damaged or unwritable data"
+tests/app/killed_campaign.sh build/release/morvane-playtest 40
+tests/app/damaged_data.sh build/release/morvane-playtest
+
 step "clang-tidy"
 tools/tidy build/release
 
@@ -51,3 +58,17 @@ ctest --preset tsan --parallel "$(nproc)"
 step "Tests, under AddressSanitizer and UndefinedBehaviorSanitizer"
 build asan
 ctest --preset asan --parallel "$(nproc)"
+
+step "Mischief, under AddressSanitizer and UndefinedBehaviorSanitizer"
+monkeys=()
+for seed in 1 2 3 4; do
+  build/asan/morvane-playtest monkey --seed "$seed" --minutes 20 >"$playthroughs/monkey_$seed" 2>&1 &
+  monkeys+=($!)
+done
+for seed in 1 2 3 4; do
+  if ! wait "${monkeys[seed - 1]}"; then
+    cat "$playthroughs/monkey_$seed" >&2
+    exit 1
+  fi
+  tail -n 2 "$playthroughs/monkey_$seed"
+done
