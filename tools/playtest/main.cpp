@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "app/setup.h"
+#include "tools/playtest/bench.h"
 #include "tools/playtest/campaign.h"
 #include "tools/playtest/check.h"
 #include "tools/playtest/monkey.h"
@@ -88,6 +89,7 @@ int Main(int argumentCount, const char* const* arguments) {
   SolveOptions solveOptions;
   AddSolve(parser, solveOptions);
   CampaignOptions campaignOptions;
+  const CLI::App* bench = parser.add_subcommand("bench", "Measure the game's speed and memory, headless");
   MonkeyOptions monkeyOptions;
   AddMonkey(parser, monkeyOptions);
   app::Options campaignGame;
@@ -98,6 +100,7 @@ int Main(int argumentCount, const char* const* arguments) {
     if (parser.got_subcommand("campaign")) return Campaign(app::MakeSetup(campaignGame), campaignOptions);
     if (parser.got_subcommand("monkey")) return Monkey(app::MakeSetup({}), monkeyOptions);
     const AppSetup setup = app::MakeSetup({});
+    if (bench->parsed()) return Bench(setup);
     return check->parsed() ? Check(setup) : Solve(setup, solveOptions);
   } catch (const CLI::ParseError& outcome) {
     return parser.exit(outcome);
