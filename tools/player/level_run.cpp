@@ -54,11 +54,13 @@ bool LevelRun::WaitUntil(const std::function<bool()>& condition, double limitSec
 
 void LevelRun::WaitUntilInReach(const std::vector<Vec2>& pixels, const std::vector<std::string>& names) {
   const auto inReach = [&] {
-    return std::ranges::none_of(pixels, [&](Vec2 pixel) { return ObstacleAt(pixel, &level->Self()).has_value(); });
+    return std::ranges::none_of(pixels,
+                                [&](Vec2 pixel) { return ObstacleAt(pixel, &level->Self()).has_value(); });
   };
   if (WaitUntil(inReach, kLongestWaitForReach) || decided) return;
   for (size_t place = 0; place < pixels.size(); ++place) {
-    if (const auto obstacle = ObstacleAt(pixels[place], &level->Self())) throw PlayFailure("{} {}", names.at(place), *obstacle);
+    if (const auto obstacle = ObstacleAt(pixels[place], &level->Self()))
+      throw PlayFailure("{} {}", names.at(place), *obstacle);
   }
 }
 

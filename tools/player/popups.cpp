@@ -42,7 +42,6 @@ std::vector<std::string> WaysOn() {
       "Next",
       "ClaimFree",
       "ClaimPage/Safe/Buttons/Next",
-      "Map/Play",
   };
 }
 

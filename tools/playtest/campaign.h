@@ -14,8 +14,8 @@ struct CampaignOptions {
   bool acceptsConsent = true;
 };
 
-// The verb `campaign`: launches the whole game of that setup, on its data folder, deals by touch with whatever appears, wins
-// that many more normal levels and quits. Gives the status to exit with.
+// The verb `campaign`: launches the whole game of that setup, on its data folder, deals by touch with
+// whatever appears, wins that many more normal levels and quits. Gives the status to exit with.
 int Campaign(AppSetup setup, const CampaignOptions& options);
 
 }  // namespace morvane::playtest

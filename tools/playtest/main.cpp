@@ -41,9 +41,8 @@ void AddSolve(CLI::App& parser, SolveOptions& options) {
 template <class T>
 void AddChoice(CLI::App& verb, const std::string& name, const std::map<std::string, T>& choices, T& chosen,
                const std::string& help, const std::string& fallback) {
-  verb.add_option_function<std::string>(name, [&choices, &chosen](const std::string& text) {
-        chosen = choices.at(text);
-      }, help)
+  verb.add_option_function<std::string>(
+          name, [&choices, &chosen](const std::string& text) { chosen = choices.at(text); }, help)
       ->check(CLI::IsMember(choices))
       ->default_str(fallback);
 }
@@ -74,7 +73,8 @@ void AddCampaign(CLI::App& parser, CampaignOptions& options, app::Options& game)
 }
 
 void AddMonkey(CLI::App& parser, MonkeyOptions& options) {
-  CLI::App* verb = parser.add_subcommand("monkey", "Play at random, with every kind of mischief, and check the game");
+  CLI::App* verb =
+      parser.add_subcommand("monkey", "Play at random, with every kind of mischief, and check the game");
   verb->add_option("--seed", options.seed, "Of the chance")->type_name("S")->capture_default_str();
   verb->add_option("--minutes", options.minutes, "Of virtual time")
       ->type_name("M")

@@ -24,7 +24,20 @@ constexpr std::array kSizes = {glm::ivec2{540, 960}, glm::ivec2{720, 1280}, glm:
                                glm::ivec2{600, 800}};
 
 // The mischief, and how often each comes, out of the sum of all.
-enum class Prank { Tap, Drag, SecondFinger, Back, Focus, Pause, Network, ClockJump, Resize, Ads, Relaunch, Play };
+enum class Prank {
+  Tap,
+  Drag,
+  SecondFinger,
+  Back,
+  Focus,
+  Pause,
+  Network,
+  ClockJump,
+  Resize,
+  Ads,
+  Relaunch,
+  Play
+};
 constexpr std::array kWeights = {30, 10, 6, 6, 4, 4, 3, 3, 2, 3, 1, 12};
 
 class Mischief {
@@ -38,8 +51,8 @@ class Mischief {
     app.Launch();
     const double end = player.Now() + minutes * 60;
     while (player.Now() < end) {
-      const auto prank = static_cast<Prank>(
-          std::discrete_distribution<int>(kWeights.begin(), kWeights.end())(chance));
+      const auto prank =
+          static_cast<Prank>(std::discrete_distribution<int>(kWeights.begin(), kWeights.end())(chance));
       try {
         Do(prank);
       } catch (const PlayFailure& failure) {
@@ -136,7 +149,9 @@ class Mischief {
 
   // Mischief may have won the level on show, and left its end page up.
   void WinOne() {
-    if (std::ranges::any_of(WaysOn(), [](const std::string& name) { return static_cast<bool>(FindPressable(name)); })) player.GoOn();
+    if (std::ranges::any_of(WaysOn(),
+                            [](const std::string& name) { return static_cast<bool>(FindPressable(name)); }))
+      player.GoOn();
     player.WinLevel();
     ++levelsWon;
     player.GoOn();
@@ -194,7 +209,8 @@ int Monkey(AppSetup setup, const MonkeyOptions& options) {
   }
   tally.Add(!fault);
   std::set<std::string> errors;
-  for (const LogEntry& entry : app.Logged().Errors()) errors.insert(entry.text.substr(0, entry.text.find('\n')));
+  for (const LogEntry& entry : app.Logged().Errors())
+    errors.insert(entry.text.substr(0, entry.text.find('\n')));
   for (const std::string& error : errors) fmt::print("        the log says: {}\n", error);
   for (const std::string& reason : monkey.Stuck()) fmt::print("        stuck: {}\n", reason);
   fmt::print("{}  seed {}: {}{}\n", fault ? "FAIL" : "ok  ", options.seed, monkey.Summary(),

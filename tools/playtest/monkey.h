@@ -13,9 +13,9 @@ struct MonkeyOptions {
 };
 
 // The verb `monkey`: random touches, second fingers, back keys, focus and network changes, clock jumps,
-// resizes, failing ads and relaunches, mixed with real progress, on a data folder of its own. Nothing may throw,
-// "LatestLevel" may never fall, and the level on show at the end can still be won. Gives the status to exit
-// with.
+// resizes, failing ads and relaunches, mixed with real progress, on a data folder of its own. Nothing may
+// throw, "LatestLevel" may never fall, and the level on show at the end can still be won. Gives the status to
+// exit with.
 int Monkey(AppSetup setup, const MonkeyOptions& options);
 
 }  // namespace morvane::playtest
