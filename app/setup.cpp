@@ -14,6 +14,7 @@
 #include "game/level_play/types.h"
 #include "game/level_scripts/types.h"
 #include "game/shell/boot/scene_handler.h"
+#include "game/shell/debug/debug_options.h"
 #include "game/shell/types.h"
 #include "platform/adjust/local_adjust.h"
 #include "platform/admost/local_admost.h"
@@ -32,6 +33,7 @@
 #include "platform/usercentrics/local_consent_form.h"
 #include "platform/usercentrics/local_usercentrics.h"
 #include "sdk/ads_applovin/ads_setup.h"
+#include "sdk/foundation/game_utilities/types.h"
 #include "sdk/foundation/setup/load_hooks.h"
 #include "sdk/foundation/setup/types.h"
 #include "sdk/foundation/startup_timing/skorrin.h"
@@ -54,6 +56,7 @@ TypeRegistry ContentTypes() {
   RegisterPhysicsTypes(types);
   types.Add<platform::LocalConsentCatalog, platform::LocalConsentForm>();
   sdk::RegisterFoundationTypes(types);
+  sdk::RegisterGameUtilitiesTypes(types);
   types.Add<sdk::SkorrinConfig>();
   sdk::RegisterPrivacyTypes(types);
   platform::RegisterLocalMaxTypes(types);
@@ -94,7 +97,9 @@ std::vector<LoadHook> LoadHooks(const Options& options) {
       {LoadStage::Earliest, sdk::Skorrin::PreInitialize},
       {LoadStage::Earliest,
        [wanted = options.console] {
-         if (wanted) DebugConsole::Initialize();
+         if (!wanted) return;
+         DebugConsole::Initialize();
+         game::DebugOptions::AddToConsole();
        }},
   };
   sdk::AddFoundationHooks(hooks);
@@ -110,7 +115,7 @@ std::vector<LoadHook> LoadHooks(const Options& options) {
 AppSetup MakeSetup(const Options& options) {
   AppSetup setup{.info = Identity(),
                  .types = ContentTypes(),
-                 .scenes = {"InitScene", game::SceneHandler::kGameScene},
+                 .scenes = {"InitScene", game::SceneHandler::kGameScene, game::SceneHandler::kMapScene},
                  .backends = Backends(options),
                  .hooks = LoadHooks(options)};
   if (!options.dataFolder.empty()) setup.info.dataFolder = std::filesystem::absolute(options.dataFolder);

@@ -29,6 +29,7 @@ std::vector<std::string> WaysOut(const Answers& answers) {
       answers.acceptsConsent ? "Answers/Accept" : "Answers/Refuse",
       answers.playsSpecialLevels ? "Play" : "NoThanks",
       "OK",
+      "Great",    // The coffin's message on the map.
       "CloseAd",  // It appears once closing an ad loses no reward.
       "AskLater",
       "SkipVersion",

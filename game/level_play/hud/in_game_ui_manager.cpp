@@ -13,6 +13,8 @@
 #include "game/shell/ads/ads_manager.h"
 #include "game/shell/analytics/analytics_manager.h"
 #include "game/shell/boot/game_data_manager.h"
+#include "game/shell/boot/scene_handler.h"
+#include "game/shell/settings/settings_panel.h"
 #include "sdk/foundation/localization/globarin.h"
 #include "sdk/player_services/cross_promotion/cross_promo_card.h"
 #include "sdk/player_services/cross_promotion/plaudex_config.h"
@@ -28,6 +30,7 @@ void InGameUIManager::Describe(Fields& fields) {
   using Hud = InGameUIManager;
   fields.Required("currentLevelText", currentLevelText);
   fields.Optional("fakeLoadingCanvas", fakeLoadingCanvas);
+  fields.Optional("settingsPanel", settingsPanel);
   fields.Method("HomeButtonPressed", this, &Hud::HomeButtonPressed);
   fields.Method("SettingsButtonPressed", this, &Hud::SettingsButtonPressed);
 
@@ -119,6 +122,7 @@ void InGameUIManager::OnLevelStarted(const std::string& /*levelName*/) {
   }
   SetLevelText();
 
+  if (settingsPanel && settingsPanel->IsOpen()) settingsPanel->ClosePanel();
   if (fakeLoadingCanvas) CallAfter(Seconds(0.01f), {this, [this] { fakeLoadingCanvas->SetActive(false); }});
   StartRoutine(TipButtonScaleAnimation(kIdleTimeBeforePulse, true));
 }
@@ -168,8 +172,15 @@ void InGameUIManager::SetLevelText() {
   currentLevelText->SetText(fmt::format("{} {}", sdk::Globarin::Get(levelText), currentLevelNumber));
 }
 
+void InGameUIManager::HomeButtonPressed() {
+  SoundManager::Instance()->PlaySound(MenuSoundTypes::ButtonClick);
+  onReturnToHome.Raise();
+  SceneHandler::Instance()->LoadMapScene();
+}
+
 void InGameUIManager::SettingsButtonPressed() {
   SoundManager::Instance()->PlaySound(MenuSoundTypes::ButtonClick);
+  if (settingsPanel) settingsPanel->InitializeSettingsPanel();
 }
 
 }  // namespace morvane::game

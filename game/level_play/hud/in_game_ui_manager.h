@@ -21,6 +21,7 @@ class PlaudexConfig;
 namespace morvane::game {
 
 enum class RewardedAdType;
+class SettingsPanel;
 
 // The game scene's interface. Its hint button, its end page and its special-level pop-up are each implemented
 // in a file of their own.
@@ -36,7 +37,8 @@ class InGameUIManager final : public SceneSingleton<InGameUIManager> {
   void Describe(Fields& fields) override;
 
   void ShowLevelTitle();
-  void HomeButtonPressed() { onReturnToHome.Raise(); }
+  // Leaves the level for the map.
+  void HomeButtonPressed();
   void SettingsButtonPressed();
 
   // The hint button: spends a hint or offers an ad for one, once in a level.
@@ -62,6 +64,7 @@ class InGameUIManager final : public SceneSingleton<InGameUIManager> {
 
   // Shows the next promotion card, whether or not one is due.
   void ActivateCrossPromoFromDebugConsole();
+  void DeActivateCrossPromo();
 
   // The special-level pop-up calls the first as it opens and the last when it has closed.
   void SetSpecialLevelText();
@@ -101,12 +104,12 @@ class InGameUIManager final : public SceneSingleton<InGameUIManager> {
   void ActivateCrossPromoCard();
   void SetPinnedCrossPromoAccordingToOS();
   void SetCrossPromoCard();
-  void DeActivateCrossPromo();
 
   void SetSpecialLevelPlayButtonRewardedState();
   void ShowSpecialLevel();
 
   Ref<UiText> currentLevelText;
+  Ref<SettingsPanel> settingsPanel;
   Ref<SceneObject> fakeLoadingCanvas;  // Covers the screen until a level has started.
   std::string levelText = "Level";     // The key of the title.
 

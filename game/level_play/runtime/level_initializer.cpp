@@ -69,12 +69,16 @@ void LevelInitializer::OnInitializationCompleted() {
 }
 
 void LevelInitializer::Init() {
+  ChooseLevelLists();
+  LevelInitializerReady.Raise();
+}
+
+void LevelInitializer::ChooseLevelLists() {
   SetLevelOrders();
   if (MorvaneRoot::Instance()->isTestBuild && !levelsToTest.empty()) {
     activeLevels = levelsToTest;
     activeOrderedLevels = NaturalOrder(levelsToTest);
   }
-  LevelInitializerReady.Raise();
 }
 
 void LevelInitializer::SetLevelOrders() {

@@ -27,6 +27,9 @@ class LevelInitializer final : public SceneSingleton<LevelInitializer> {
   // Builds the orders once remote configuration has had its say, and raises `LevelInitializerReady`.
   void Init();
 
+  // The lists that this build plays: the test list in a test build that has one, the game's otherwise.
+  void ChooseLevelLists();
+
   // Entries that name no template are left out, and an order that has none left becomes the templates' own.
   void SetLevelOrders();
 

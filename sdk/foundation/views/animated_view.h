@@ -20,9 +20,9 @@ class AnimatedView : public BaseView, public IAnimatedView {
   // The one that was set, or else the one on the view's own object.
   Ref<Animator> CachedAnimator();
 
-  void OnOpenAnimationStart() override { onOpenBegin.Raise(); }
+  void OnOpenAnimationStart() override { OnOpenBegin.Raise(); }
   void OnOpenAnimationEnd() override { OnOpenComplete(); }
-  void OnCloseAnimationStart() override { onCloseBegin.Raise(); }
+  void OnCloseAnimationStart() override { OnCloseBegin.Raise(); }
   void OnCloseAnimationEnd() override { OnCloseComplete(); }
 
  protected:

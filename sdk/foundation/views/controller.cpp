@@ -31,8 +31,8 @@ void Controller::Awake() {
 void Controller::CloseView(View& view) {
   if (setToUnmountOnClose) {
     if (!view.IsOpen()) return Unmount();
-    view.onCloseEnd.Remove(this, &Controller::Unmount);  // A second Close must not unmount twice.
-    view.onCloseEnd.Add(this, &Controller::Unmount);
+    view.OnCloseEnd.Remove(this, &Controller::Unmount);  // A second Close must not unmount twice.
+    view.OnCloseEnd.Add(this, &Controller::Unmount);
   }
   view.Close();
 }

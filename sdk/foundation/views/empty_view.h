@@ -8,13 +8,13 @@ namespace morvane::sdk {
 class EmptyView : public BaseView {
  protected:
   void InitiateOpen() override {
-    onOpenBegin.Raise();
+    OnOpenBegin.Raise();
     SetContentEnabled(true);
     OnOpenComplete();
   }
 
   void InitiateClose() override {
-    onCloseBegin.Raise();
+    OnCloseBegin.Raise();
     SetContentEnabled(false);
     OnCloseComplete();
   }

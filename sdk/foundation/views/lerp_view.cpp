@@ -17,13 +17,13 @@ void LerpView::SetOpen(float lerp) {
 void LerpView::InitiateOpen() {
   SetLocks(true);
   SetContentEnabled(true);
-  onOpenBegin.Raise();
+  OnOpenBegin.Raise();
   if (IsOpening()) Begin(true);
 }
 
 void LerpView::InitiateClose() {
   SetLocks(true);
-  onCloseBegin.Raise();
+  OnCloseBegin.Raise();
   if (IsClosing()) Begin(false);
 }
 

@@ -49,13 +49,13 @@ void View::OnBindingUpdate() {
 void View::OnOpenComplete() {
   if (!std::exchange(isOpening, false)) return;
   isOpen = true;
-  onOpenEnd.Raise();
+  OnOpenEnd.Raise();
 }
 
 void View::OnCloseComplete() {
   if (!std::exchange(isClosing, false)) return;
   isOpen = false;
-  onCloseEnd.Raise();
+  OnCloseEnd.Raise();
 }
 
 }  // namespace morvane::sdk

@@ -30,10 +30,10 @@ class View : public Component {
   bool IsBound() const { return isBound; }
   void SetBound(bool bound);
 
-  Event<> onOpenBegin;
-  Event<> onOpenEnd;
-  Event<> onCloseBegin;
-  Event<> onCloseEnd;
+  Event<> OnOpenBegin;
+  Event<> OnOpenEnd;
+  Event<> OnCloseBegin;
+  Event<> OnCloseEnd;
 
   bool resetBeforeOpenCall = false;
 

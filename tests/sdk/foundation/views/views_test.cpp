@@ -23,10 +23,10 @@ class ViewsTest : public ViewsFixture {
   Ref<T> Watch(std::string_view yaml) {
     object = Spawn(yaml);
     const Ref<T> view = object->Get<T>();
-    view->onOpenBegin.Add([this] { events.emplace_back("opening"); });
-    view->onOpenEnd.Add([this] { events.emplace_back("open"); });
-    view->onCloseBegin.Add([this] { events.emplace_back("closing"); });
-    view->onCloseEnd.Add([this] { events.emplace_back("closed"); });
+    view->OnOpenBegin.Add([this] { events.emplace_back("opening"); });
+    view->OnOpenEnd.Add([this] { events.emplace_back("open"); });
+    view->OnCloseBegin.Add([this] { events.emplace_back("closing"); });
+    view->OnCloseEnd.Add([this] { events.emplace_back("closed"); });
     return view;
   }
 

@@ -1,0 +1,41 @@
+#include "game/shell/map/saga_map_ui.h"
+
+#include "engine/content/fields.h"
+#include "engine/ui/ui_text.h"
+#include "game/level_play/sound/sound_manager.h"
+#include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/map/map_manager.h"
+#include "game/shell/settings/settings_panel.h"
+
+namespace morvane::game {
+
+void PopupUI::Describe(Fields& fields) {
+  fields.Required("settingsPanel", settingsPanel);
+  fields.Method("OpenSettingsPanel", this, &PopupUI::OpenSettingsPanel);
+}
+
+void PopupUI::OpenSettingsPanel() {
+  if (const auto sound = SoundManager::Instance()) sound->PlaySound(MenuSoundTypes::ButtonClick);
+  settingsPanel->InitializeSettingsPanel();
+}
+
+void SagaMapUI::Describe(Fields& fields) {
+  fields.Optional("blockCountText", blockCountText);
+}
+
+void SagaMapUI::Start() {
+  if (const auto map = MapManager::Instance()) map->MapRecenter();
+  if (blockCountText) {
+    blockCountText->SetText(
+        BlockCount(PlayerPrefsManager::LatestLevel(), PlayerPrefsManager::LastOpenedCoffinLevel()));
+  }
+}
+
+// A finished block shows as full until its coffin has been opened.
+std::string SagaMapUI::BlockCount(int latestLevel, int lastOpenedCoffinLevel) {
+  int played = latestLevel % 10;
+  if (played == 0 && latestLevel > lastOpenedCoffinLevel) played = 10;
+  return fmt::format("{} / 10", played);
+}
+
+}  // namespace morvane::game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/level_play/state/scene_singleton.h"
+
+namespace morvane {
+class UiText;
+}
+
+namespace morvane::game {
+
+class SettingsPanel;
+
+// The map's own buttons over the scroll.
+class PopupUI final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  void OpenSettingsPanel();
+
+ private:
+  Ref<SettingsPanel> settingsPanel;
+};
+
+// Centres the map on the next level once every level point has reported, and counts the block of ten.
+class SagaMapUI final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  // "6 / 10": the levels of the present block of ten that have been played.
+  static std::string BlockCount(int latestLevel, int lastOpenedCoffinLevel);
+
+ private:
+  void Start() override;
+
+  Ref<UiText> blockCountText;
+};
+
+class SagaMapUIManager final : public SceneSingleton<SagaMapUIManager> {
+ public:
+  void Describe(Fields& /*fields*/) override {}
+};
+
+}  // namespace morvane::game

@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_probe.h"
+#include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/boot/game_data_manager.h"
+#include "game/shell/map/level_point.h"
+#include "game/shell/map/map_manager.h"
+#include "game/shell/map/play_popup.h"
+#include "game/shell/map/saga_map_ui.h"
+#include "tests/game/support/game_test.h"
+
+namespace morvane::game {
+namespace {
+
+using testing::Contains;
+
+// The game with the map as the page after a win.
+class MapTest : public GameTest {
+ protected:
+  MapTest() {
+    AtLaunch([] {
+      NimbrelRemoteEntries& entries = GameDataManager::Entries();
+      entries.showNextButton = entries.showClaimPage = false;
+      entries.showMap = true;
+    });
+  }
+
+  // Saved progress as the map finds it: the level to play next is `current` + 1.
+  void AtProgress(int current, int latest, int lastOpenedCoffin, bool showIndicator) {
+    ResumeAt(current);
+    AtLaunch([=] {
+      PlayerPrefsManager::SetCurrentLevel(current);
+      PlayerPrefsManager::SetLatestLevel(latest);
+      PlayerPrefsManager::SetLastOpenedCoffinLevel(lastOpenedCoffin);
+      PlayerPrefsManager::SetShowIndicator(showIndicator);
+    });
+  }
+
+  // From the level, by the home button in its settings.
+  void GoHome() {
+    LaunchToLevel();
+    player.Press("TopBar/Settings");
+    player.Press("Body/Home");
+    ASSERT_TRUE(player.WaitUntil([] { return IsMapShown(); }, 10));
+    app.RunFor(0.5);
+  }
+
+  static bool IsMapShown() { return Scenes::IsLoaded("MapScene") && MapManager::Instance(); }
+  static bool IsPlayOffered() { return static_cast<bool>(FindPressable("Window/Panel/Body/Play")); }
+
+  static LevelPoint& Point(int levelNumber) {
+    for (const Ref<LevelPoint>& point : Scenes::FindAll<LevelPoint>(Search::All)) {
+      if (point->levelNumber == levelNumber) return *point;
+    }
+    throw std::runtime_error(fmt::format("No button for level {}", levelNumber));
+  }
+
+  static std::vector<std::string> Texts() {
+    std::vector<std::string> texts;
+    for (const Ref<UiText>& text : ShownTexts()) texts.push_back(text->GetText());
+    return texts;
+  }
+
+  static ScrollView& Scroll() { return *Scenes::FindObject("Map/Scroll")->Get<ScrollView>(); }
+};
+
+TEST_F(MapTest, AWinOfTheTenthLevelOpensItsCoffinAndThePlayerGoesOnByTouch) {
+  AtProgress(9, 9, 0, false);
+  LaunchToLevel();
+  player.WinLevel();
+  ASSERT_TRUE(player.WaitUntil([] { return IsMapShown(); }, 30));
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 10);
+
+  // The coffin opens by itself; its message is the player's to close.
+  ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Holder/Great")); }, 10));
+  EXPECT_EQ(PlayerPrefsManager::LastOpenedCoffinLevel(), 10);
+  const TenLevelCoffinMessageConfig& first = GameDataManager::Entries().tenLevelsCoffinMessageData.at(0);
+  EXPECT_THAT(Texts(), Contains(first.title));
+  EXPECT_THAT(Texts(), Contains(first.text));
+
+  // Then the ghost walks on to the eleventh level, which the pop-up offers.
+  ASSERT_TRUE(player.WaitUntil(IsPlayOffered, 10));
+  app.RunFor(0.5);
+  EXPECT_THAT(Texts(), Contains("LEVEL 11"));
+  EXPECT_TRUE(Point(11).Self().FindChild("Indicator"));
+  EXPECT_FALSE(Scenes::FindObject("CoffinMessage"));
+
+  player.Press("Window/Panel/Body/Play");
+  const Ref<LevelController> level = player.ReachLevel();
+  EXPECT_FALSE(Scenes::IsLoaded("MapScene"));
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 10);
+  EXPECT_THAT(Texts(), Contains("Level 11"));
+}
+
+TEST_F(MapTest, ACoffinWithoutAMessageOrPictureOfItsOwnShowsNone) {
+  AtProgress(20, 20, 10, true);
+  AtLaunch([] {
+    auto& messages = GameDataManager::Entries().tenLevelsCoffinMessageData;
+    messages = {{.level = 10, .title = "First", .imageNo = 1, .text = "One"},
+                {.level = 20, .title = "Second", .imageNo = 99, .text = "Two"}};
+  });
+  GoHome();
+  ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Holder/Great")); }, 10));
+  EXPECT_THAT(Texts(), Contains("Second"));
+  EXPECT_FALSE(Scenes::FindObject("Holder/Card/Picture")) << "Image 99 is not among the pictures";
+  player.Press("Holder/Great");
+  ASSERT_TRUE(player.WaitUntil(IsPlayOffered, 10));
+
+  AtLaunch([] { GameDataManager::Entries().tenLevelsCoffinMessageData.resize(1); });
+  AtProgress(30, 30, 20, true);
+  GoHome();
+  ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Holder/Great")); }, 10));
+  EXPECT_EQ(Scenes::FindObject("Holder/Card/Title")->Get<UiText>()->GetText(), "");
+  EXPECT_EQ(PlayerPrefsManager::LastOpenedCoffinLevel(), 30);
+}
+
+TEST_F(MapTest, OnlyButtonsThatHaveBeenReachedChooseALevel) {
+  AtProgress(10, 10, 10, false);
+  GoHome();
+  EXPECT_FALSE(IsPlayOffered()) << "Without the indicator, nothing opens by itself";
+
+  Scroll().CenterOn(Point(12).Self());
+  app.RunFor(0.5);
+  player.hand.Tap(*Point(12).Self().FindChild("Button")->Get<Control>()->PressPoint());
+  app.RunFor(1);
+  EXPECT_FALSE(IsPlayOffered());
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 10);
+
+  Scroll().CenterOn(Point(4).Self());
+  app.RunFor(0.5);
+  player.hand.Tap(*Point(4).Self().FindChild("Button")->Get<Control>()->PressPoint());
+  ASSERT_TRUE(player.WaitUntil(IsPlayOffered, 5));
+  app.RunFor(0.5);
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 3);
+  EXPECT_THAT(Texts(), Contains("LEVEL 4"));
+  EXPECT_EQ(PlayerPrefsManager::LatestLevel(), 10);
+}
+
+TEST_F(MapTest, OpensOnTheNextLevelAndItsScrollButtonsLeadBack) {
+  AtProgress(45, 45, 40, false);
+  GoHome();
+  MapManager& map = *MapManager::Instance();
+  const float expected = MapManager::kBottomY - 2 * MapManager::kSectionHeight -
+                         Point(46).Self().Get<RectTransform>()->AnchoredPosition().y +
+                         map.actualHeight * 0.5f;
+  EXPECT_FLOAT_EQ(map.scrollCenterPosY, expected);
+  EXPECT_NEAR(map.ContentY(), expected, 1);
+  EXPECT_FALSE(FindPressable("ToCurrentAbove") || FindPressable("ToCurrentBelow"));
+
+  // Down the map, the way back is up.
+  player.hand.Stroke({{270, 200}, {270, 800}}, 0.2);
+  app.RunFor(2);
+  ASSERT_GT(map.ContentY(), expected);
+  player.Press("ToCurrentAbove");
+  app.RunFor(0.5);
+  EXPECT_NEAR(map.ContentY(), expected, 1);
+  EXPECT_FALSE(FindPressable("ToCurrentAbove"));
+}
+
+// The map ends a little below its top. However tall the screen, the player who has reached the hold can
+// scroll down again.
+TEST_F(MapTest, TheHoldAtTheTopLetsThePlayerBackDown) {
+  for (const glm::ivec2 size : {glm::ivec2{450, 1050}, glm::ivec2{540, 960}, glm::ivec2{768, 1024}}) {
+    SCOPED_TRACE(size.x);
+    AtLaunch([size] { Screen::Resize(size); });
+    AtProgress(249, 249, 240, false);
+    GoHome();
+    MapManager& map = *MapManager::Instance();
+    Scroll().SetNormalizedPosition({0, 1});
+    app.RunFor(0.5);
+    EXPECT_NEAR(map.ContentY(), map.mapY, 1);
+    EXPECT_TRUE(FindPressable("LetsPlay")) << "The last buttons are in reach";
+    EXPECT_TRUE(FindPressable("Point10/Button"));
+
+    const Vec2 middle = Vec2(size) * 0.5f;
+    player.hand.Stroke({middle - Vec2(0, 200), middle + Vec2(0, 200)}, 0.3);
+    app.RunFor(1.5);
+    EXPECT_GT(map.ContentY(), map.mapY + 500);
+  }
+}
+
+TEST_F(MapTest, PastTheLastButtonThePlayerPlaysOnFromTheTop) {
+  AtProgress(250, 250, 250, false);
+  GoHome();
+  Scroll().SetNormalizedPosition({0, 1});
+  app.RunFor(0.5);
+  player.Press("LetsPlay");
+  player.ReachLevel();
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 250);
+  EXPECT_THAT(Texts(), Contains("Level 251"));
+}
+
+TEST_F(MapTest, ANewCharacterWithoutATitleStillGetsTheOrdinaryPopup) {
+  AtProgress(999, 1000, 1000, false);
+  GoHome();
+  PlayerPrefsManager::SetCurrentLevel(1000);
+  PlayPopup::Instance()->OpenPopup();
+  app.RunFor(0.5);
+  EXPECT_TRUE(IsPlayOffered());
+  EXPECT_THAT(Texts(), Contains("LEVEL 1001"));
+}
+
+TEST(SagaMapUITest, CountsTheLevelsOfTheBlockOfTen) {
+  EXPECT_EQ(SagaMapUI::BlockCount(0, 0), "0 / 10");
+  EXPECT_EQ(SagaMapUI::BlockCount(6, 0), "6 / 10");
+  EXPECT_EQ(SagaMapUI::BlockCount(10, 0), "10 / 10");
+  EXPECT_EQ(SagaMapUI::BlockCount(10, 10), "0 / 10");
+  EXPECT_EQ(SagaMapUI::BlockCount(23, 20), "3 / 10");
+}
+
+}  // namespace
+}  // namespace morvane::game
