@@ -43,6 +43,7 @@ std::vector<std::string> WaysOn() {
       "Next",
       "ClaimFree",
       "ClaimPage/Safe/Buttons/Next",
+      "Window/Panel/Body/Play",  // The map's offer of the next level.
   };
 }
 
