@@ -40,9 +40,7 @@ std::vector<std::string> WaysOut(const Answers& answers) {
 
 std::vector<std::string> WaysOn() {
   return {
-      "Next",
-      "ClaimFree",
-      "ClaimPage/Safe/Buttons/Next",
+      "Next", "ClaimFree", "ClaimPage/Safe/Buttons/Next",
       "Window/Panel/Body/Play",  // The map's offer of the next level.
   };
 }
