@@ -32,7 +32,7 @@ campaign() { build/release/morvane-playtest campaign --data-dir "$playthroughs/$
 campaign order --levels 14  # past the end of the order, into the shuffled one
 campaign order --levels 2   # and on, after a relaunch
 campaign claim --levels 3 --page claim
-if [[ -e content/scenes/MapScene.yaml ]]; then campaign map --levels 3 --page map; fi
+campaign map --levels 3 --page map
 campaign offline --levels 3 --network offline
 campaign refused --levels 3 --region eea --consent refuse
 # Refused consent: Firebase hears of the consent and of nothing else.
