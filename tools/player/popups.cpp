@@ -40,8 +40,11 @@ std::vector<std::string> WaysOut(const Answers& answers) {
 
 std::vector<std::string> WaysOn() {
   return {
-      "Next", "ClaimFree", "ClaimPage/Safe/Buttons/Next",
+      "Next",
+      "ClaimFree",
+      "ClaimPage/Safe/Buttons/Next",
       "Window/Panel/Body/Play",  // The map's offer of the next level.
+      "LetsPlay",                // The map's way on past its last button.
   };
 }
 
