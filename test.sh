@@ -34,7 +34,7 @@ step "Whole playthroughs by touch"
 playthroughs=$(mktemp -d)
 trap 'rm -rf "$playthroughs"' EXIT
 campaign() { build/release/morvane-playtest campaign --data-dir "$playthroughs/$1" "${@:2}"; }
-campaign order --levels 14  # past the end of the order, into the shuffled one
+campaign order --levels 122  # past the end of the order, into the shuffled one
 campaign order --levels 2   # and on, after a relaunch
 campaign claim --levels 3 --page claim
 campaign map --levels 3 --page map
