@@ -22,8 +22,13 @@ build release
 
 step "Content, and every level played by touch"
 build/release/morvane-playtest check
-build/release/morvane-playtest solve
-build/release/morvane-playtest solve --detours
+for screen in "--size 540x960 --fps 60" "--size 1080x2520 --fps 30" "--size 768x1024 --fps 120"; do
+  for detours in "" --detours; do
+    echo "solve $screen $detours"
+    # shellcheck disable=SC2086 # Each holds several words.
+    build/release/morvane-playtest solve $screen $detours
+  done
+done
 
 step "clang-tidy"
 tools/tidy build/release

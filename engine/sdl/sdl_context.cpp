@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/graphics/screen.h"
@@ -22,6 +23,18 @@ bool FellBackOnNoDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
          (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+// A display that is named but cannot be reached needs another remedy than none at all.
+std::string NoDisplayMessage() {
+  for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    const char* name = std::getenv(variable);
+    if (name && *name) {
+      return fmt::format("There is no display to open a window on: {} names \"{}\", which cannot be reached.",
+                         variable, name);
+    }
+  }
+  return "There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set.";
 }
 
 glm::ivec2 SizeForDesktop() {
@@ -81,7 +94,7 @@ void SdlContext::Open(Display display, const std::string& title, std::optional<g
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnNoDisplay()) {
-    throw std::runtime_error("There is no display to open a window on. Is DISPLAY or WAYLAND_DISPLAY set?");
+    throw std::runtime_error(NoDisplayMessage());
   }
   const glm::ivec2 shown = size ? *size : SizeForDesktop();
   window = SDL_CreateWindow(

@@ -21,3 +21,10 @@ refuses --no-such-option "$game" --no-such-option
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 refuses 'already running' flock "$data" env SDL_VIDEODRIVER=offscreen timeout 60 "$game" --data-dir "$data"
+
+# no_display MESSAGE [VARIABLE=VALUE]: without a display that can be reached, the game says so and stops.
+no_display() {
+  refuses "$1" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "${@:2}" timeout 60 "$game" --data-dir "$data"
+}
+no_display 'neither DISPLAY nor WAYLAND_DISPLAY is set'
+no_display 'DISPLAY names ":999", which cannot be reached' DISPLAY=:999

@@ -8,6 +8,7 @@
 #include "engine/scene/headless_application.h"
 #include "tools/playtest/level_checks.h"
 #include "tools/playtest/level_files.h"
+#include "tools/playtest/script_use.h"
 #include "tools/playtest/tally.h"
 
 namespace morvane::playtest {
@@ -24,11 +25,6 @@ void LintDrawings(std::vector<CheckedDocument>& results) {
   }
 }
 
-void Inspect(const std::string& document, SceneObject& root) {
-  if (IsLevelDocument(document)) CheckLevel(document, root);
-  CheckOrders(root);
-}
-
 }  // namespace
 
 std::vector<CheckedDocument> CheckGame(AppSetup setup) {
@@ -41,7 +37,16 @@ std::vector<CheckedDocument> CheckGame(AppSetup setup) {
     return {{"the first scene", error.Problems()}};
   }
 
-  std::vector<CheckedDocument> results = CheckContent(Inspect);
+  ScriptUse scripts;
+  std::vector<CheckedDocument> results =
+      CheckContent([&scripts](const std::string& document, SceneObject& root) {
+        if (IsLevelDocument(document)) {
+          scripts.Note(root);
+          CheckLevel(document, root);
+        }
+        CheckOrders(root);
+      });
+  results.push_back({ScriptUse::kFolder, scripts.Unused()});
   LintDrawings(results);
   return results;
 }

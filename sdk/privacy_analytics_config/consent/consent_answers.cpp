@@ -66,6 +66,10 @@ Area DataUsageConsentManager::CurrentArea() {
 
 UserResponse DataUsageConsentManager::GetConsent(std::string_view templateId) {
   DataUsageConsentManager& self = Instance();
+  if (const Ref<DataUsageConsentConfig> config = FindConfig(); config && config->bypassConsent) {
+    Logger().Debug(fmt::format("Consent is bypassed in this build. Returning Yes for {}", templateId));
+    return UserResponse::Yes;
+  }
   if (!self.ConsentRequired()) {
     Logger().Debug(
         fmt::format("Consent not required in this location from CMP. Returning Yes for {}", templateId));

@@ -24,6 +24,7 @@ class DataUsageConsentConfig final : public ModuleConfig {
     fields.Optional("UseNativeTexts", useNativeTexts);
     fields.Optional("PreATTPopupEnabled", preATTPopupEnabled);
     fields.Optional("UsageDescription", usageDescription);
+    fields.Optional("BypassConsent", bypassConsent);
   }
 
   bool InternetRequired() const override { return false; }
@@ -41,6 +42,8 @@ class DataUsageConsentConfig final : public ModuleConfig {
   bool useNativeTexts = true;  // The short text and "OK", in place of the long one.
   bool preATTPopupEnabled = true;
   std::string usageDescription = "Your data will only be used to deliver personalized ads and content to you";
+  // For a build made to test the services: every consent template is answered Yes. Never in a shipped build.
+  bool bypassConsent = false;
 };
 
 }  // namespace morvane::sdk

@@ -59,6 +59,15 @@ class RoutineTest : public AppTest {
 
   Routine AwaitTask(Task<std::string> task) { notes.push_back(co_await task); }
 
+  // Stops itself in the middle of a step: the step runs to its next wait, and nothing after it runs.
+  Routine StopSelf() {
+    co_await NextFrame();
+    outer.Stop();
+    notes.push_back("step finished");
+    co_await NoteAfter(NextFrame(), "inner after the stop");
+    notes.push_back("went on after the stop");
+  }
+
   static Routine Throw() {
     co_await NextFrame();
     throw std::runtime_error("oops");
@@ -84,12 +93,14 @@ TEST_F(RoutineTest, OnlyRealTimeGoesOnWhileTheGameIsStopped) {
   EXPECT_THAT(notes, ElementsAre("frame", "real"));
 }
 
-TEST_F(RoutineTest, CanBeStoppedByWhatItWaitsFor) {
+TEST_F(RoutineTest, CanBeStoppedFromInsideOrByWhatItWaitsFor) {
   outer = Routines::Start(Await(StopOuterAfter(NextFrame())));
   app.Step(3);
   outer = Routines::Start(AwaitStarted(StopOuterAfter(NextFrame())));
   app.Step(3);
-  EXPECT_THAT(notes, ElementsAre("step finished", "step finished"));
+  outer = Routines::Start(StopSelf());
+  app.Step(3);
+  EXPECT_THAT(notes, ElementsAre("step finished", "step finished", "step finished"));
   EXPECT_FALSE(outer.Running());
 }
 

@@ -85,6 +85,9 @@ TEST_F(ConsentTest, InTheEeaTheFormMustBeAnsweredOnceAndItsUpdateComesFirst) {
   EXPECT_TRUE(released);
   EXPECT_EQ(Consent::CurrentArea(), Area::EuropeEconomicArea);
   EXPECT_EQ(Consent::GetConsent("a template of nobody's"), Unknown);
+  Consent::Config().bypassConsent = true;
+  EXPECT_EQ(Consent::GetConsent("a template of nobody's"), Yes) << "a build that bypasses consent";
+  Consent::Config().bypassConsent = false;
 
   Start();
   EXPECT_TRUE(Sorvex::Ready());

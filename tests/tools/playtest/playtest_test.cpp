@@ -15,6 +15,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 // A sound level that is in no list: the hammer is dragged to the cook's head.
 constexpr std::string_view kSoundLevel = R"(
@@ -103,6 +104,7 @@ TEST_F(PlaytestTest, CheckFindsWhatOnlyTheWholeContentShows) {
                 "asset: NimbrelRemoteEntries\norderedLevels: [3,\n  4321]");
   content.Write("art/unused.svg", "<svg viewBox=\"0 0 9 9\" width=\"9\" height=\"9\">\n<text/></svg>");
   content.Write("Languages/de.txt", "");
+  content.Write("levels/level_125.yaml", "extends: levels/sound\nname: Level125\n");
 
   std::vector<std::string> problems;
   for (const CheckedDocument& document : CheckGame(setup)) {
@@ -115,6 +117,8 @@ TEST_F(PlaytestTest, CheckFindsWhatOnlyTheWholeContentShows) {
     EXPECT_THAT(problems, Contains(HasSubstr(expected)));
   }
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("de"), HasSubstr("Tagline"))));
+  EXPECT_THAT(problems, Contains("levels: Level125_LightningAction is used by no level"));
+  EXPECT_THAT(problems, Not(Contains(HasSubstr("Level113_DieAction"))));
 }
 
 TEST(ProcessesTest, ReportsInOrderAndSurvivesACrash) {
