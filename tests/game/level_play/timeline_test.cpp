@@ -124,7 +124,7 @@ children:
 TEST_F(TimelineTest, ParticlesThatWereBusyThroughTheirFirstClipWaitForTheNextPlay) {
   StartLevel(R"(
 children:
-  Smoke: {extends: effects/smoke}
+  Smoke: {extends: effects/smoke, active: true}
   Story:
     active: false
     PlayableDirector:
