@@ -8,8 +8,8 @@ playtest=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Read only when a promotion is shown, when the main copy is damaged, or never read back.
-read_later='^([0-9a-f-]{36}|preferences\.json\.backup|analytics\.jsonl|Languages/.*)$'
+# Read only when a promotion is shown (the promotion images), when the main copy is damaged, or never read back.
+read_later='^([0-9a-f-]{36}|preferences\.json\.backup|analytics\.jsonl)$'
 
 play() {
   if ! "$playtest" campaign --data-dir "$1" --levels 1 >"$work/out" 2>&1; then

@@ -1,5 +1,7 @@
 #include "sdk/foundation/localization/default_localize_service.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/files.h"
 #include "sdk/foundation/localization/globarin.h"
 #include "sdk/foundation/localization/language_file.h"
@@ -21,18 +23,37 @@ void DefaultLocalizeService::InvokeLanguageChangeWhenReady() {
 void DefaultLocalizeService::LoadData(const std::string& targetLanguageCode) {
   const std::string expected = Globarin::Config()->SourceHash(targetLanguageCode);
   const std::string copy = LocalizationUtility::PersistentLanguageFilePath(targetLanguageCode);
+  const std::string source = LocalizationUtility::LocalLanguageFilePath(targetLanguageCode);
   std::optional<std::string> content = ReadFile(copy);
   if (!content || LocalizationUtility::TryGetHash(targetLanguageCode) != expected) {
     ImportLanguage(targetLanguageCode, expected);
     content = ReadFile(copy);
+  } else if (const std::optional<std::string> fault = FaultOfCopy(*content, source)) {
+    LogExtensions::Warn(this,
+                        fmt::format("{} is damaged: {}. It is made anew from the game's own.", copy, *fault));
+    ImportLanguage(targetLanguageCode, expected);
+    content = std::nullopt;
   }
-  // With no room for a copy, the game still has its texts.
-  if (!content) content = DataUtility::Read(LocalizationUtility::LocalLanguageFilePath(targetLanguageCode));
+  // With no room for a copy, or a damaged one, the game still has its texts.
+  if (!content) content = DataUtility::Read(source);
 
   LanguageFile file = LanguageFile::Parse(content.value_or(""));
   for (const std::string& complaint : file.complaints) LogExtensions::Warn(this, complaint);
   translations = std::move(file.texts);
   isBusy = false;
+}
+
+// A player may edit the copy, so only a copy that has lost a key of the file it was
+// made from, counts as damaged. Without a readable source there is nothing to judge it by.
+std::optional<std::string> DefaultLocalizeService::FaultOfCopy(std::string_view content,
+                                                               const std::string& source) {
+  const std::optional<std::string> shipped = DataUtility::Read(source);
+  if (!shipped) return std::nullopt;
+  const Texts texts = LanguageFile::Parse(content).texts;
+  for (const auto& [key, text] : LanguageFile::Parse(*shipped).texts) {
+    if (!texts.contains(key)) return fmt::format("it has no text for \"{}\"", key);
+  }
+  return std::nullopt;
 }
 
 // A failure leaves the earlier copy and its hash, so the next load tries again.

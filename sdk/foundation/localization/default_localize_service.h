@@ -16,6 +16,7 @@ class DefaultLocalizeService final : public BaseLocalizeHelper, public ILocalize
  private:
   void LoadData(const std::string& targetLanguageCode) override;
   static void ImportLanguage(const std::string& languageCode, const std::string& md5Hash);
+  static std::optional<std::string> FaultOfCopy(std::string_view content, const std::string& source);
 
   Texts translations;
 };

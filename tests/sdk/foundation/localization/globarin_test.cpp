@@ -145,6 +145,19 @@ TEST_F(GlobarinTest, TheCopyIsRenewedWhenItsSourceChangesOrItIsGone) {
   EXPECT_EQ(ReadFile(data.Path() / "Languages/en.txt"), "hello = Edited");
 }
 
+TEST_F(GlobarinTest, ACopyThatHasLostAKeyIsLoggedAndMadeAnew) {
+  WriteContent("Languages/en.txt", "hello = Hello\nbye = Bye\n");
+  app.Launch();
+  for (const char* damage : {"\x9f\x01=\xff\n\xc3", "hello = Hi\n"}) {
+    data.Write("Languages/en.txt", damage);
+    app.Launch();
+    EXPECT_EQ(Globarin::Get("bye"), "Bye") << damage;
+    EXPECT_EQ(Globarin::Get("hello"), "Hello") << damage;
+    EXPECT_EQ(ReadFile(data.Path() / "Languages/en.txt"), "hello = Hello\nbye = Bye\n");
+    EXPECT_EQ(app.Logged().Take("Languages/en.txt is damaged"), 1) << damage;
+  }
+}
+
 TEST_F(GlobarinTest, AFailedImportKeepsTheEarlierCopyAndItsHash) {
   app.setup.contentFolders = {content.Path()};
   WriteConfig("ClockSyncConfig", "host: local");
