@@ -135,5 +135,28 @@ TEST_F(HandBackTest, AReferenceThatHasGoneEndsTheRoutineWithAnError) {
   EXPECT_TRUE(Exists("Item"));
 }
 
+TEST_F(HandBackTest, ALevelsOwnCallsRunWhenTheAnimationEnds) {
+  struct Case {
+    const char* script;
+    double endsAt;
+  };
+  const Case cases[] = {
+      {"Level43_AppleAction: {appleTargetPos: Man, target: Man, puff: Shown, appleAnimName: one, "
+       "appleAnimEnd: [{target: Hidden, call: SetActive, with: true}]}",
+       1.4},
+      {"Level26_WeightAction: {target: Man, endAnimName: one, manWalkingAnimName: two, "
+       "onDieAnimEnd: [{target: Hidden, call: SetActive, with: true}]}",
+       1},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.script);
+    Stage(each.script);
+    Tap("Item");
+    const double start = Time::Now();
+    ASSERT_TRUE(app.RunUntil([] { return IsShown("Hidden"); }, 3));
+    EXPECT_NEAR(Time::Now() - start, each.endsAt, 0.06);
+  }
+}
+
 }  // namespace
 }  // namespace morvane::game
