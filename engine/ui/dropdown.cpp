@@ -72,6 +72,7 @@ void Dropdown::AddItem(int index) {
   toggle->onValueChanged.Add(this, [this, index](bool) {
     Close();
     SetValue(index);
+    onItemPicked.Raise(index);
   });
 }
 

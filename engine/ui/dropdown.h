@@ -35,6 +35,8 @@ class Dropdown final : public Control {
 
   UiEvent<> onOpened;
   UiEvent<int> onValueChanged;
+  // Each option the player picks from the list, also the one already chosen.
+  UiEvent<int> onItemPicked;
 
  private:
   void Awake() override { SetValueSilently(value); }

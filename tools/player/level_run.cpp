@@ -4,6 +4,7 @@
 
 #include "engine/core/frame.h"
 #include "game/level_play/state/event_manager.h"
+#include "tools/player/reach.h"
 #include "tools/player/solver.h"
 
 namespace morvane::playtest {
@@ -12,6 +13,10 @@ namespace {
 // How long a level is left alone at its start.
 constexpr double kSecondsUntouched = 3;
 constexpr double kLongestEnding = 30;
+// The notebook may still be writing the level's help.
+constexpr double kLongestWaitForInput = 30;
+// For what may still lie over the level once input is open.
+constexpr double kLongestWaitForReach = 5;
 
 }  // namespace
 
@@ -23,6 +28,7 @@ LevelRun::LevelRun(Player& player, Ref<game::LevelController> level)
 
 void LevelRun::Win() {
   WaitUntil([] { return false; }, kSecondsUntouched);
+  WaitUntil([this] { return level->isLevelInteractable; }, kLongestWaitForInput);
   if (!decided) SolverFor(*this)->Solve();
   if (played.empty()) throw PlayFailure("The level was won before the first touch");
   if (player.WaitUntil([this] { return won; }, kLongestEnding)) return;
@@ -44,6 +50,18 @@ void LevelRun::Announce(const Move& move) {
 
 bool LevelRun::WaitUntil(const std::function<bool()>& condition, double limitSeconds) {
   return player.WaitUntil([&] { return decided || condition(); }, limitSeconds) && !decided;
+}
+
+void LevelRun::WaitUntilInReach(const std::vector<Vec2>& pixels, const std::vector<std::string>& names) {
+  const auto inReach = [&] {
+    return std::ranges::none_of(pixels,
+                                [&](Vec2 pixel) { return ObstacleAt(pixel, &level->Self()).has_value(); });
+  };
+  if (WaitUntil(inReach, kLongestWaitForReach) || decided) return;
+  for (size_t place = 0; place < pixels.size(); ++place) {
+    if (const auto obstacle = ObstacleAt(pixels[place], &level->Self()))
+      throw PlayFailure("{} {}", names.at(place), *obstacle);
+  }
 }
 
 std::string LevelRun::History() const {

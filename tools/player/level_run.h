@@ -39,6 +39,10 @@ class LevelRun final : public Object {
   // Waits as `Player::WaitUntil` does, but no longer than the outcome is open.
   bool WaitUntil(const std::function<bool()>& condition, double limitSeconds);
 
+  // Waits until a touch at each of those pixels would count, and throws `PlayFailure` on what still stands in
+  // the way of one after a while. The names of the places are for that message.
+  void WaitUntilInReach(const std::vector<Vec2>& pixels, const std::vector<std::string>& names);
+
   // The final blow has been struck, and only its animation stands before the win.
   bool IsDecided() const { return decided; }
 

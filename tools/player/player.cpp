@@ -78,4 +78,19 @@ Ref<game::LevelController> Player::GoToNextLevel() {
   return ReachLevel();
 }
 
+Ref<game::LevelController> Player::GoOn() {
+  const Ref<game::LevelController> won = game::LevelManager::CurrentLevel();
+  double nextPress = 0;
+  WaitFor("a way on to the next level", [&] {
+    if (LevelIsInView() && game::LevelManager::CurrentLevel() != won) return true;
+    if (Now() < nextPress) return false;
+    nextPress = Now() + kSecondsBetweenLooks;
+    for (const std::string& name : WaysOn()) {
+      if (hand.TryPress(name)) break;
+    }
+    return false;
+  });
+  return game::LevelManager::CurrentLevel();
+}
+
 }  // namespace morvane::playtest

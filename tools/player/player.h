@@ -38,6 +38,9 @@ class Player {
   void ReachEndPage();
   Ref<game::LevelController> GoToNextLevel();
 
+  // After a win: takes whichever of `WaysOn` the game offers, until another level is in view.
+  Ref<game::LevelController> GoOn();
+
   double Now() const { return app.Clock().SteadySeconds(); }
 
   Hand hand;

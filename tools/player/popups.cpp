@@ -13,7 +13,11 @@ namespace {
 constexpr int kLowestPopupOrder = 200;
 constexpr int kBannerOrder = 500;
 
+// It lies under the popups, but once opened by hand it stays over the level until it is closed.
+constexpr std::string_view kNotebookExit = "Notebook/Book/Exit";
+
 bool IsOnPopup(const Control& control) {
+  if (control.Self().Path().ends_with(kNotebookExit)) return true;
   const int order = control.Self().GetInParents<Canvas>()->order;
   return order >= kLowestPopupOrder && order != kBannerOrder;
 }
@@ -30,6 +34,17 @@ std::vector<std::string> WaysOut(const Answers& answers) {
       "AskLater",
       "SkipVersion",
       "Close",
+      std::string(kNotebookExit),
+  };
+}
+
+std::vector<std::string> WaysOn() {
+  return {
+      "Next",
+      "ClaimFree",
+      "ClaimPage/Safe/Buttons/Next",
+      "Window/Panel/Body/Play",  // The map's offer of the next level.
+      "LetsPlay",                // The map's way on past its last button.
   };
 }
 

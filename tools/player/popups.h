@@ -17,6 +17,10 @@ struct Answers {
 // first. A new kind of popup adds its button here.
 std::vector<std::string> WaysOut(const Answers& answers);
 
+// The controls that lead on from a won level to the next, by the ends of their paths, the most wanted first.
+// A new way on (another end page, the map) adds its button here.
+std::vector<std::string> WaysOn();
+
 // Presses the first of those that can be pressed, and tells whether there was one.
 bool DismissPopup(Hand& hand, const Answers& answers);
 

@@ -41,9 +41,10 @@ std::string PlaceText(Vec2 pixel) {
   return fmt::format("({:.2f}, {:.2f})", place.x, place.y);
 }
 
-std::optional<std::string> ObstacleAt(Vec2 pixel) {
+std::optional<std::string> ObstacleAt(Vec2 pixel, const SceneObject* own) {
   if (!Screen::Bounds().Contains(pixel)) return "is off the screen";
-  if (const Ref<UiElement> cover = UiInput::ElementAt(pixel)) return "is covered by " + cover->Self().Path();
+  const Ref<UiElement> cover = UiInput::ElementAt(pixel);
+  if (cover && !(own && cover->Self().IsBelow(*own))) return "is covered by " + cover->Self().Path();
   const float height = pixel.y / Screen::Size().y;
   if (height < kBannerTop) return "is under the banner";
   if (height > kHudBottom) return "is under the HUD";

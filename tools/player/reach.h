@@ -16,8 +16,9 @@ Vec2 OnScreen(Vec2 worldPoint);
 std::string PlaceText(Vec2 pixel);
 
 // Why a touch there would not count for the level: "is under the HUD". Nothing when it would. The strips
-// that the HUD and the banner own never count, whatever they show at the moment.
-std::optional<std::string> ObstacleAt(Vec2 pixel);
+// that the HUD and the banner own never count, whatever they show at the moment. The interface under `own`
+// (a scratch card of the level) is no obstacle.
+std::optional<std::string> ObstacleAt(Vec2 pixel, const SceneObject* own = nullptr);
 
 // Where a touch would pick an item up, or else why none would.
 struct Grip {

@@ -45,6 +45,7 @@ void RubSolver::Rub(const game::EraserObject& cover, Move::Kind kind, int passes
     const Vec2 point = area.min + area.Size() * (kInset + corner * (1 - 2 * kInset));
     zigzag.push_back(OnScreen(Vec2(card.Self().ToWorld({point, 0}))));
   }
+  run.WaitUntilInReach(zigzag, std::vector<std::string>(zigzag.size(), "The card " + cover.Self().Name()));
   run.Announce({kind, "rub " + cover.Self().Name()});
   run.player.hand.Stroke(zigzag, kSecondsPerPass);
 }

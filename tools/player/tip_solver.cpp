@@ -63,11 +63,13 @@ TipSolver::Step* TipSolver::NextStep() {
   FailStuck();
 }
 
-// A move that was badly timed has still moved the hint on, and so have items used out of their order.
+// A move that was badly timed has still moved the hint on, and so have items used out of their order. A tip
+// that the hint has passed was played, perhaps by someone else, and a switch may have been switched back.
 TipSolver::Step* TipSolver::OtherOpenStep() {
   Step* leastTried = nullptr;
   for (Step& step : steps) {
-    const bool mayBeNeeded = step.tries > 0 || run.takesDetours;
+    const bool wasPassed = &step - steps.data() < run.level->currentTipIndex;
+    const bool mayBeNeeded = step.tries > 0 || wasPassed || run.takesDetours;
     if (mayBeNeeded && IsOpen(step) && (!leastTried || step.tries < leastTried->tries)) leastTried = &step;
   }
   return leastTried;

@@ -22,13 +22,12 @@ TraceSolver::TraceSolver(LevelRun& run) : run(run) {
   for (const Ref<SceneObject>& piece : guide->levelColliders) {
     const auto turn = static_cast<float>(path.size());
     path.push_back(OnScreen(Vec2(piece->Position()) + kWaver * Vec2(std::sin(turn), std::cos(turn))));
-    if (const auto obstacle = ObstacleAt(path.back())) {
-      throw PlayFailure("The guide's piece {} {}", piece->Name(), *obstacle);
-    }
+    pieceNames.push_back(fmt::format("The guide's piece {}", piece->Name()));
   }
 }
 
 void TraceSolver::Solve() {
+  run.WaitUntilInReach(path, pieceNames);
   if (run.takesDetours) TakeDetours();
   Stroke({Move::Kind::Solving, "trace the guide"}, path);
   run.WaitUntil([] { return false; }, kLongestWait);

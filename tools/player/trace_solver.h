@@ -19,7 +19,8 @@ class TraceSolver final : public ISolver {
   void TakeDetours();
 
   LevelRun& run;
-  std::vector<Vec2> path;  // In pixels.
+  std::vector<Vec2> path;               // In pixels.
+  std::vector<std::string> pieceNames;  // For messages.
 };
 
 }  // namespace morvane::playtest

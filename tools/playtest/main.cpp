@@ -5,7 +5,10 @@
 
 #include "app/options.h"
 #include "app/setup.h"
+#include "tools/playtest/bench.h"
+#include "tools/playtest/campaign.h"
 #include "tools/playtest/check.h"
+#include "tools/playtest/monkey.h"
 #include "tools/playtest/solve.h"
 
 namespace morvane::playtest {
@@ -35,16 +38,69 @@ void AddSolve(CLI::App& parser, SolveOptions& options) {
       ->check(CLI::PositiveNumber);
 }
 
+template <class T>
+void AddChoice(CLI::App& verb, const std::string& name, const std::map<std::string, T>& choices, T& chosen,
+               const std::string& help, const std::string& fallback) {
+  verb.add_option_function<std::string>(
+          name, [&choices, &chosen](const std::string& text) { chosen = choices.at(text); }, help)
+      ->check(CLI::IsMember(choices))
+      ->default_str(fallback);
+}
+
+void AddCampaign(CLI::App& parser, CampaignOptions& options, app::Options& game) {
+  CLI::App* verb = parser.add_subcommand("campaign", "Play the whole game by touch: win levels and quit");
+  verb->add_option("--data-dir", game.dataFolder, "The game's data folder, kept from run to run")
+      ->type_name("DIR")
+      ->required();
+  verb->add_option("--levels", options.levels, "Normal levels to win")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  static const std::map<std::string, EndPageKind> pages{
+      {"next", EndPageKind::Next}, {"map", EndPageKind::Map}, {"claim", EndPageKind::Claim}};
+  AddChoice(*verb, "--page", pages, options.page, "The end page after a level", "next");
+  static const std::map<std::string, NetworkMode> networks{{"online", NetworkMode::Online},
+                                                           {"offline", NetworkMode::Offline}};
+  game.network = NetworkMode::Online;
+  AddChoice(*verb, "--network", networks, game.network, "Whether the network is there", "online");
+  static const std::map<std::string, platform::Region> regions{{"eea", platform::Region::Eea},
+                                                               {"california", platform::Region::California},
+                                                               {"other", platform::Region::Other}};
+  AddChoice(*verb, "--region", regions, game.region, "Whose privacy law applies", "other");
+  static const std::map<std::string, bool> answers{{"accept", true}, {"refuse", false}};
+  AddChoice(*verb, "--consent", answers, options.acceptsConsent, "How the player answers the consent popup",
+            "accept");
+}
+
+void AddMonkey(CLI::App& parser, MonkeyOptions& options) {
+  CLI::App* verb =
+      parser.add_subcommand("monkey", "Play at random, with every kind of mischief, and check the game");
+  verb->add_option("--seed", options.seed, "Of the chance")->type_name("S")->capture_default_str();
+  verb->add_option("--minutes", options.minutes, "Of virtual time")
+      ->type_name("M")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+}
+
 int Main(int argumentCount, const char* const* arguments) {
   CLI::App parser("Runs the real game without a display, on virtual time, by touch.", "morvane-playtest");
   parser.require_subcommand(1);
   const CLI::App* check = parser.add_subcommand("check", "Load all content and report what is wrong in it");
   SolveOptions solveOptions;
   AddSolve(parser, solveOptions);
+  CampaignOptions campaignOptions;
+  const CLI::App* bench = parser.add_subcommand("bench", "Measure the game's speed and memory, headless");
+  MonkeyOptions monkeyOptions;
+  AddMonkey(parser, monkeyOptions);
+  app::Options campaignGame;
+  AddCampaign(parser, campaignOptions, campaignGame);
 
   try {
     parser.parse(argumentCount, arguments);
+    if (parser.got_subcommand("campaign")) return Campaign(app::MakeSetup(campaignGame), campaignOptions);
+    if (parser.got_subcommand("monkey")) return Monkey(app::MakeSetup({}), monkeyOptions);
     const AppSetup setup = app::MakeSetup({});
+    if (bench->parsed()) return Bench(setup);
     return check->parsed() ? Check(setup) : Solve(setup, solveOptions);
   } catch (const CLI::ParseError& outcome) {
     return parser.exit(outcome);

@@ -1,7 +1,5 @@
 #include "game/level_play/timelines/particle_track.h"
 
-#include <algorithm>
-
 namespace morvane::game {
 namespace {
 
@@ -15,9 +13,9 @@ void ParticleKeepPlayingAfterTimelineTrack::Describe(Fields& fields) {
 }
 
 void ParticleKeepPlayingAfterTimelineTrack::Play(const TimelineStep& step, PlayableDirector&) {
-  if (!particleSystem || isParticlePlaying || particleSystem->IsPlaying()) return;
-  const auto isOn = [&step](const TimelineClip& clip) { return clip.WeightAt(step.to) >= kLeastWeight; };
-  if (!std::ranges::any_of(clips, isOn)) return;
+  // Only the first stretch starts it: one that passes while the system is busy has had its turn.
+  if (!particleSystem || clips.empty() || clips.front().WeightAt(step.to) < kLeastWeight) return;
+  if (isParticlePlaying || particleSystem->IsPlaying()) return;
   particleSystem->Self().SetActive(true);
   particleSystem->Play();
   isParticlePlaying = true;

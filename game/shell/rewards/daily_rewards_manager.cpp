@@ -22,6 +22,7 @@ namespace {
 // The player's own mute setting while the panel has forced it on: 0 or 1, absent while the panel is shut.
 constexpr std::string_view kMutedBeforePanelKey = "DailyRewardsAudioMutedBeforePanel";
 
+constexpr std::string_view kWorldClockPath = "/api/json/est/now";
 constexpr float kTileScaleSeconds = 0.2f;
 constexpr float kSignIconsDelay = 0.7f;
 constexpr float kGiftSoundDelay = 0.3f;
@@ -60,8 +61,8 @@ void DailyRewardsManager::Describe(Fields& fields) {
     return dailyRewardPieces.size() == RewardsManager::kDays ? "" : "needs a tile for each of the seven days";
   });
   fields.Optional("fetchDateFromWeb", fetchDateFromWeb);
-  fields.Optional("worldClockUrl", worldClockUrl).Check([this] {
-    return fetchDateFromWeb && worldClockUrl.empty() ? "is needed to fetch the date from the web" : "";
+  fields.Optional("worldClockHost", worldClockHost).Check([this] {
+    return fetchDateFromWeb && worldClockHost.empty() ? "is needed to fetch the date from the web" : "";
   });
   fields.Method("OnCollectButtonPressed", this, &DailyRewardsManager::OnCollectButtonPressed);
   fields.Method("OnWatchAddsBtnPressed", this, &DailyRewardsManager::OnWatchAddsBtnPressed);
@@ -116,7 +117,7 @@ void DailyRewardsManager::FetchDate() {
 }
 
 Routine DailyRewardsManager::FetchDateFromWeb() {
-  const HttpResponse response = co_await Http::Get(worldClockUrl);
+  const HttpResponse response = co_await Http::Get(worldClockHost + std::string(kWorldClockPath));
   std::optional<DateTime> date;
   if (response.Succeeded()) date = ParseWorldClockDate(response.body);
   if (!date) Log::Warn("The world clock gave no date, so the calendar takes the local one.");

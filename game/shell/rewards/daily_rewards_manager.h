@@ -55,7 +55,9 @@ class DailyRewardsManager final : public SceneSingleton<DailyRewardsManager> {
   bool isbuttonClicked = false;
   bool isAudioMuted = false;
   bool fetchDateFromWeb = false;
-  std::string worldClockUrl;
+  // The world clock's scheme and host, as "https://example.org"; the calendar asks it for the date in one
+  // zone.
+  std::string worldClockHost;
 
  private:
   void Awake() override;

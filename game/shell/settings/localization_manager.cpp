@@ -43,11 +43,12 @@ void LocalizationManager::Describe(Fields& fields) {
 }
 
 void LocalizationManager::OnEnable() {
-  if (dropdown) dropdown->onValueChanged.Add(this, [this](int) { LanguageChanged(); });
+  // Every pick counts, also of the language shown: the player can always ask for it again.
+  if (dropdown) dropdown->onItemPicked.Add(this, [this](int) { LanguageChanged(); });
 }
 
 void LocalizationManager::OnDisable() {
-  if (dropdown) dropdown->onValueChanged.RemoveAll(this);
+  if (dropdown) dropdown->onItemPicked.RemoveAll(this);
 }
 
 void LocalizationManager::Start() {

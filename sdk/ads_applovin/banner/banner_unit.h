@@ -55,6 +55,7 @@ class UnitBannerAd final : public BannerUnit {
   explicit UnitBannerAd(const std::string& bannerUnitId);
 
  private:
+  bool TellsOfLoadFirst() const override { return true; }
   void OnExpanded(const std::string& id, const platform::MaxAdInfo& info) override;
 };
 

@@ -116,9 +116,10 @@ void MultiFullScreenAd::LogAds() const {
 }
 
 void MultiFullScreenAd::OnClosed(bool watched) {
+  OnRelaying("OnClosed");
   // The facade cannot do this: it would find another unit loaded, and ask for nothing.
   if (Kestrane::Config().*traits.autoLoadAfterClose) Load();
-  FullScreenRelay::OnClosed(watched);
+  Closed.Raise(watched);
 }
 
 }  // namespace morvane::sdk::applovin

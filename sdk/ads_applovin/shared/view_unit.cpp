@@ -8,8 +8,9 @@ void ViewUnit::Load() {
   if (DeferLoad() || !BeginLoad()) return;
   isLoading = true;
   isShowing = isDestroyed = false;
+  if (TellsOfLoadFirst()) LoadedStatusChanged.Raise();
   RequestView();
-  LoadedStatusChanged.Raise();
+  if (!TellsOfLoadFirst()) LoadedStatusChanged.Raise();
 }
 
 void ViewUnit::Show(const std::string& adTag) {

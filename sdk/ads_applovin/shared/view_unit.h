@@ -53,6 +53,9 @@ class ViewUnit : public AdUnit<IAdPartialScreen>, public LoadBlock {
       : AdUnit(format, texts, id), calls(calls) {}
 
   virtual void RequestView() = 0;
+
+  // Whether a load raises `LoadedStatusChanged` before it asks for the view, rather than after.
+  virtual bool TellsOfLoadFirst() const { return false; }
   virtual void ShowView() { CallSdk(calls.show); }
 
   void CallSdk(ViewCalls::Call call) const { (Max().*call)(AdUnitId()); }

@@ -40,7 +40,7 @@ void StartModule(Callback<> then) {
 
 float GameInitializeManager::OverallProgress() {
   return (progress->sceneLoadingProgress + static_cast<float>(progress->initializationProgress)) /
-         static_cast<float>(progress->totalSteps);
+         static_cast<float>(progress->_totalSteps);
 }
 
 void GameInitializeManager::IncrementProgress() {
@@ -68,7 +68,7 @@ void GameInitializeManager::OnInitialize(ResultCallback setResult) {
   if (!_config) throw std::runtime_error("Config/GameUtilitiesConfig is missing");
   _customProcesses = _config->CustomProcesses;
   InitializationStarted.Raise();
-  progress->totalSteps = static_cast<int>(_config->CustomProcesses.size()) + kTrackedModules + 1;
+  progress->_totalSteps = static_cast<int>(_config->CustomProcesses.size()) + kTrackedModules + 1;
   StartModule<Skorrin>({this, [this] {
                           IncrementProgress();
                           StartRoutine(LoadingSceneRoutine());
@@ -169,7 +169,7 @@ Routine GameInitializeManager::LoadingSceneRoutine() {
   for (;;) {
     co_await RealSeconds(kPollSeconds);
     const SceneOperation& operation = *_loadingSceneOperation;
-    const bool allStepsDone = progress->initializationProgress + 1 >= progress->totalSteps;
+    const bool allStepsDone = progress->initializationProgress + 1 >= progress->_totalSteps;
     if (operation.Done() && operation.ActivationAllowed() && allStepsDone) {
       Scenes::SetActive(scene);
       co_return;

@@ -42,14 +42,14 @@ class GameInitializeManager final : public AsyncSingletonBehaviour<GameInitializ
   static int InitializationProgress() { return progress->initializationProgress; }
   static float SceneLoadingProgress() { return progress->sceneLoadingProgress; }
   static float OverallProgress();
-  static int TotalSteps() { return progress->totalSteps; }
+  static int TotalSteps() { return progress->_totalSteps; }
 
  private:
   struct Progress {
     bool isAdTestUser = false;
     int initializationProgress = 0;
     float sceneLoadingProgress = 0;
-    int totalSteps = 1;
+    int _totalSteps = 1;
   };
 
   void Awake() override;

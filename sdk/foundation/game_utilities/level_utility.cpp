@@ -99,7 +99,7 @@ void LevelUtility::SendLevelFailEvents(uint64_t level) {
 
 void LevelUtility::InitializeTimer() {
   state->levelTimeStat = {};
-  state->timingInitialized = true;
+  state->_timingInitialized = true;
   PauseStateManager::Paused().Subscribe([](bool atSubscription, const bool& paused) {
     if (!atSubscription) OnPauseChanged(paused);
   });
@@ -110,26 +110,26 @@ void LevelUtility::OnPauseChanged(bool paused) {
   if (!s.levelTimeStat.StartTime) return;
   const DateTime now = Calendar::UtcNow();
   if (paused) {
-    s.pauseStart = now;
+    s._pauseInterval.first = now;
     return;
   }
-  s.pauseEnd = now;
-  if (!s.pauseStart) return;
-  s.levelTimeStat.PauseIntervals.emplace_back(*s.pauseStart, *s.pauseEnd);
-  Logger().InfoFormat("Level had been paused for {0} seconds.", Seconds(*s.pauseEnd - *s.pauseStart));
-  s.pauseStart.reset();
-  s.pauseEnd.reset();
+  s._pauseInterval.second = now;
+  if (!s._pauseInterval.first) return;
+  s.levelTimeStat.PauseIntervals.emplace_back(*s._pauseInterval.first, *s._pauseInterval.second);
+  Logger().InfoFormat("Level had been paused for {0} seconds.",
+                      Seconds(*s._pauseInterval.second - *s._pauseInterval.first));
+  s._pauseInterval = {};
 }
 
 void LevelUtility::StartLevelTimer() {
-  if (!state->timingInitialized) InitializeTimer();
+  if (!state->_timingInitialized) InitializeTimer();
   const DateTime now = Calendar::UtcNow();
   state->levelTimeStat.StartTime = now;
   Logger().InfoFormat("Timer has started at {0}.", now.ToString());
 }
 
 double LevelUtility::StopLevelTimer() {
-  if (!state->timingInitialized) {
+  if (!state->_timingInitialized) {
     Logger().Error("Timer has not been started.");
     return 0;
   }

@@ -68,10 +68,10 @@ class LevelUtility {
     std::optional<EventParameters> levelStartExtraParameters;
     std::optional<EventParameters> levelCompleteExtraParameters;
     std::optional<EventParameters> levelFailExtraParameters;
-    bool timingInitialized = false;
+    bool _timingInitialized = false;
     LevelTimeStat levelTimeStat;
-    std::optional<DateTime> pauseStart;
-    std::optional<DateTime> pauseEnd;
+    // The start and end of the pause under way.
+    std::pair<std::optional<DateTime>, std::optional<DateTime>> _pauseInterval;
   };
 
   static void OnPauseChanged(bool paused);

@@ -122,7 +122,8 @@ void Cantorel::StopEnumerated(const std::string& key) {
   const Ref<CantorelSubGroup> sounds = dictionary->catalog->at(key).As<CantorelSubGroup>();
   if (!sounds || sounds->data.empty()) return;
   const CantorelSingleData& first = sounds->data.front();
-  StopThis(first.clip ? first.clip.Name() : first.resourceName);
+  if (first.clip) return StopThis(first.clip.Name());
+  if (!first.resourceName.empty()) StopThis(first.resourceName);
 }
 
 }  // namespace morvane::sdk

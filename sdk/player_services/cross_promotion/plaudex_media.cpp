@@ -67,6 +67,7 @@ std::optional<std::string> Plaudex::GetVideoPath(const CrossPromo& promo) {
   if (IsBlankText(promo.videoUrl)) return NoVideo("No video promotion available for " + promo.title);
   const std::string* path = Instance().downloads.data.videos.Find(promo.videoUrl);
   if (!path) return NoVideo("Video path for " + promo.title + " is invalid.");
+  if (IsBlankText(*path)) return NoVideo("Video path for " + promo.title + " is invalid");
   std::error_code ignored;
   if (!std::filesystem::exists(*path, ignored))
     return NoVideo("Video file for " + promo.title + " doesn't exist");

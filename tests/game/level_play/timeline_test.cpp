@@ -1,3 +1,4 @@
+#include "engine/animation/timeline/playable_director.h"
 #include "engine/graphics/particle_system.h"
 #include "game/level_play/interactables/interactive_object.h"
 #include "game/level_play/state/event_manager.h"
@@ -117,6 +118,27 @@ children:
   app.RunFor(0.9);
   EXPECT_FALSE(Get<ParticleSystem>("Smoke").IsPlaying());
   app.RunFor(9);
+  EXPECT_TRUE(Get<ParticleSystem>("Smoke").IsPlaying());
+}
+
+TEST_F(TimelineTest, ParticlesThatWereBusyThroughTheirFirstClipWaitForTheNextPlay) {
+  StartLevel(R"(
+children:
+  Smoke: {extends: effects/smoke, active: true}
+  Story:
+    active: false
+    PlayableDirector:
+      playOnAwake: true
+      tracks: [{ParticleKeepPlayingAfterTimelineTrack: {target: Smoke, during: [[1, 2], [9, 10]]}}]
+)");
+  At("Story").SetActive(true);
+  app.RunFor(2.5);
+  Get<ParticleSystem>("Smoke").Stop();
+  app.RunFor(8);
+  EXPECT_FALSE(Get<ParticleSystem>("Smoke").IsPlaying()) << "the second clip starts nothing";
+
+  Get<PlayableDirector>("Story").Restart();
+  app.RunFor(1.2);
   EXPECT_TRUE(Get<ParticleSystem>("Smoke").IsPlaying());
 }
 

@@ -90,6 +90,18 @@ TEST_F(HandBackTest, ARoutineEndsWithItsItem) {
   }
 }
 
+// The apple is handed back before it fades out, so an item that goes leaves it on the balloon.
+TEST_F(HandBackTest, AFadeThatFollowsTheHandBackGoesWithTheItem) {
+  for (const bool itemSurvives : {false, true}) {
+    SCOPED_TRACE(fmt::format("item survives: {}", itemSurvives));
+    Stage("Level14_AppleAction: {baloonParent: Rack, appleSceneobject: Hidden}",
+          itemSurvives ? kKeepItem : "");
+    Tap("Item");
+    app.RunFor(4);
+    EXPECT_EQ(IsShown("Hidden"), !itemSurvives);
+  }
+}
+
 TEST_F(HandBackTest, WhatATweenDoesAtItsEndOutlivesTheItem) {
   Stage(
       "Level34_MoneyAction: {cashOnTheRoadImage: Hidden, playerTargetPosOnRoad: Man, car: Car, target: Man, "

@@ -85,8 +85,10 @@ TEST_F(SettingsTest, APickedLanguageShowsAtOnceAndIsKept) {
   EXPECT_THAT(Texts(), Contains("Ajustes"));
   EXPECT_THAT(Texts(), Contains("Nivel 3"));
 
-  // Asking again for the language on show asks the core again.
-  Scenes::Find<LocalizationManager>()->LanguageChanged();
+  // Picking the language on show asks the core again.
+  player.Press("Language/Choice");
+  player.Press("Español");
+  app.RunFor(0.5);
   EXPECT_EQ(announced, 2);
 
   LaunchToLevel();

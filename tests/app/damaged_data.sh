@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# damaged_data.sh PLAYTEST: a data folder with garbage in each of its files in turn, then in both copies of
+# the preferences, then one that cannot be written. The game must still reach and win a level, and its log
+# must say what was wrong with each file that it reads as it starts.
+set -euo pipefail
+playtest=$1
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Read only when a promotion is shown, when the main copy is damaged, or never read back.
+read_later='^([0-9a-f-]{36}|preferences\.json\.backup|analytics\.jsonl|Languages/.*)$'
+
+play() {
+  if ! "$playtest" campaign --data-dir "$1" --levels 1 >"$work/out" 2>&1; then
+    echo "The game did not win a level with $2. It said:" >&2
+    cat "$work/out" >&2
+    exit 1
+  fi
+}
+
+"$playtest" campaign --data-dir "$work/good" --levels 2 >/dev/null
+rm "$work/good/morvane.log"
+
+spoil() {
+  rm -rf "$work/spoilt"
+  cp -r "$work/good" "$work/spoilt"
+  for file in "$@"; do head -c 2000 /dev/urandom >"$work/spoilt/$file"; done
+}
+
+files=$(cd "$work/good" && find . -type f -printf '%P\n' | sort)
+for file in $files; do
+  spoil "$file"
+  play "$work/spoilt" "garbage in $file"
+  name=$(basename "$file")
+  if [[ ! $file =~ $read_later ]] && ! grep -aq "$name.*\(damaged\|lost\)" "$work/spoilt/morvane.log"; then
+    echo "With garbage in $file the log says nothing of it" >&2
+    exit 1
+  fi
+done
+
+spoil preferences.json preferences.json.backup
+play "$work/spoilt" "garbage in both copies of the preferences"
+grep -aq "There is no good copy: starting afresh" "$work/spoilt/morvane.log"
+
+# A path under a file stops root too.
+touch "$work/file"
+play "$work/file/data" "a data folder that cannot be written"
+grep -q "Cannot write $work/file/data/preferences.json: Not a directory" "$work/out"

@@ -1,0 +1,124 @@
+#include "tools/playtest/bench.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "engine/core/frame.h"
+#include "engine/core/temp_folder.h"
+#include "engine/scene/headless_application.h"
+#include "game/level_play/runtime/level_initializer.h"
+#include "game/level_play/state/player_prefs_manager.h"
+#include "tools/player/player.h"
+
+namespace morvane::playtest {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr double kBytesPerMebibyte = 1024.0 * 1024.0;
+constexpr int kLevelsInCampaign = 24;  // The whole order, twice over into the shuffled one.
+constexpr int kFewLoads = 200;
+constexpr int kManyLoads = 1000;
+constexpr int kFramesPerLoad = 3;
+
+double Seconds(Stopwatch::duration span) {
+  return std::chrono::duration<double>(span).count();
+}
+
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double ResidentMebibytes() {
+  long pages = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMebibyte;
+}
+
+double PeakMebibytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) * 1024 / kBytesPerMebibyte;
+}
+
+// The longest stretch of a frame from its input to its layout: all of its work but the drawing.
+class FrameTimer final : public Object {
+ public:
+  void Attach() {
+    Frame::Input.Add(this, &FrameTimer::OnInput);
+    Frame::Layout.Add(this, &FrameTimer::OnLayout);
+  }
+
+  double worstSeconds = 0;
+  bool counts = false;  // Off while the game starts: its scenes load in a frame each.
+
+ private:
+  void OnInput() { start = Stopwatch::now(); }
+  void OnLayout() {
+    if (counts) worstSeconds = std::max(worstSeconds, Seconds(Stopwatch::now() - start));
+  }
+
+  Stopwatch::time_point start;
+};
+
+void Print(std::string_view name, double value) {
+  fmt::print("{}: {:.4g}\n", name, value);
+}
+
+}  // namespace
+
+int Bench(const AppSetup& base) {
+  const double baseMemory = ResidentMebibytes();
+  const TempFolder data;
+  AppSetup setup = base;
+  setup.info.dataFolder = data.Path();
+  const auto timer = std::make_shared<FrameTimer>();
+  setup.hooks.push_back({LoadStage::Earliest, [timer] { timer->Attach(); }});
+  HeadlessApplication app(std::move(setup));
+  Player player(app);
+
+  // A campaign, from the first launch on, by touch.
+  const double processorAtStart = ProcessorSeconds();
+  const double gameTimeAtStart = app.Clock().SteadySeconds();
+  app.Launch();
+  player.ReachLevel();
+  timer->counts = true;
+  for (int won = 0; won < kLevelsInCampaign; ++won) {
+    player.WinLevel();
+    player.GoOn();
+  }
+  Print("headless_time_ratio",
+        (ProcessorSeconds() - processorAtStart) / (app.Clock().SteadySeconds() - gameTimeAtStart));
+
+  // A later launch, up to a level that takes touches. Virtual time makes every wait free.
+  const Stopwatch::time_point launched = Stopwatch::now();
+  timer->counts = false;
+  app.Launch();
+  const Ref<game::LevelController> level = player.ReachLevel();
+  player.WaitUntil([&level] { return level->isLevelInteractable; }, 30);
+  Print("startup_extra_s", Seconds(Stopwatch::now() - launched));
+  timer->counts = true;
+
+  // Level after level, as the end page's Next loads them.
+  game::LevelInitializer& levels = *game::LevelInitializer::Instance();
+  double afterFew = 0;
+  for (int load = 1; load <= kManyLoads; ++load) {
+    levels.SpawnLevel(load % kLevelsInCampaign, /*isSpecialLevel=*/false);
+    app.Step(kFramesPerLoad);
+    if (load == kFewLoads) afterFew = ResidentMebibytes();
+  }
+  Print("worst_frame_ms", timer->worstSeconds * 1000);
+  Print("memory_growth", ResidentMebibytes() / afterFew);
+  Print("extra_memory_mib", PeakMebibytes() - baseMemory);
+  app.Quit();
+  return EXIT_SUCCESS;
+}
+
+}  // namespace morvane::playtest

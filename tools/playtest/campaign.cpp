@@ -1,0 +1,62 @@
+#include "tools/playtest/campaign.h"
+
+#include "engine/scene/headless_application.h"
+#include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/boot/game_data_manager.h"
+#include "tools/player/player.h"
+#include "tools/playtest/level_files.h"
+#include "tools/playtest/tally.h"
+
+namespace morvane::playtest {
+namespace {
+
+using game::PlayerPrefsManager;
+
+void ChoosePage(EndPageKind page) {
+  game::NimbrelRemoteEntries& entries = game::GameDataManager::Entries();
+  entries.showNextButton = page == EndPageKind::Next;
+  entries.showMap = page == EndPageKind::Map;
+  entries.showClaimPage = page == EndPageKind::Claim;
+}
+
+std::string Describe(const game::LevelController& level) {
+  return fmt::format("{} at {}{}", level.Self().Name(), PlayerPrefsManager::CurrentLevel(),
+                     PlayerPrefsManager::IsGameCompleted() ? " (shuffled)" : "");
+}
+
+void PrintErrors(const MemoryLog& log) {
+  for (const LogEntry& entry : log.Errors()) fmt::print("        the log says: {}\n", ToString(entry));
+}
+
+}  // namespace
+
+int Campaign(AppSetup setup, const CampaignOptions& options) {
+  setup.hooks.push_back({LoadStage::AfterFirstScene, [page = options.page] { ChoosePage(page); }});
+  HeadlessApplication app(std::move(setup));
+  Player player(app);
+  player.answers.acceptsConsent = options.acceptsConsent;
+  player.answers.playsSpecialLevels = true;
+
+  Tally tally;
+  try {
+    app.Launch();
+    for (int won = 0; won < options.levels;) {
+      const Ref<game::LevelController> level = player.ReachLevel();
+      const std::string name = Describe(*level);
+      const bool isSpecial = level->IsSpecial();
+      player.WinLevel();
+      won += isSpecial ? 0 : 1;
+      tally.Add(true);
+      fmt::print("ok    {}\n", name);
+      player.GoOn();
+    }
+    app.Quit();
+  } catch (const std::exception& error) {
+    tally.Add(false);
+    fmt::print("FAIL  {}\n", error.what());
+  }
+  PrintErrors(app.Logged());
+  return tally.Conclude();
+}
+
+}  // namespace morvane::playtest

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/application.h"
+
+namespace morvane::playtest {
+
+// The end page that the game is set to show after a normal level.
+enum class EndPageKind { Next, Map, Claim };
+
+// What the command line of `campaign` can choose.
+struct CampaignOptions {
+  int levels = 1;
+  EndPageKind page = EndPageKind::Next;
+  bool acceptsConsent = true;
+};
+
+// The verb `campaign`: launches the whole game of that setup, on its data folder, deals by touch with
+// whatever appears, wins that many more normal levels and quits. Gives the status to exit with.
+int Campaign(AppSetup setup, const CampaignOptions& options);
+
+}  // namespace morvane::playtest

@@ -1,0 +1,221 @@
+#include "tools/playtest/monkey.h"
+
+#include <random>
+#include <set>
+
+#include "engine/core/backend.h"
+#include "engine/core/temp_folder.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/input.h"
+#include "engine/io/network.h"
+#include "engine/ui/ui_probe.h"
+#include "game/level_play/state/player_prefs_manager.h"
+#include "platform/max/local_max.h"
+#include "tools/player/player.h"
+#include "tools/playtest/tally.h"
+
+namespace morvane::playtest {
+namespace {
+
+using game::PlayerPrefsManager;
+
+constexpr FingerId kSecondFinger = 2;
+constexpr std::array kSizes = {glm::ivec2{540, 960}, glm::ivec2{720, 1280}, glm::ivec2{480, 1040},
+                               glm::ivec2{600, 800}};
+
+// The mischief, and how often each comes, out of the sum of all.
+enum class Prank {
+  Tap,
+  Drag,
+  SecondFinger,
+  Back,
+  Focus,
+  Pause,
+  Network,
+  ClockJump,
+  Resize,
+  Ads,
+  Relaunch,
+  Play
+};
+constexpr std::array kWeights = {30, 10, 6, 6, 4, 4, 3, 3, 2, 3, 1, 12};
+
+class Mischief {
+ public:
+  Mischief(HeadlessApplication& app, uint64_t seed) : app(app), player(app), chance(seed) {
+    player.answers.playsSpecialLevels = true;
+  }
+
+  // Tells what went wrong, or nothing.
+  std::optional<std::string> Play(double minutes) {
+    app.Launch();
+    const double end = player.Now() + minutes * 60;
+    while (player.Now() < end) {
+      const auto prank =
+          static_cast<Prank>(std::discrete_distribution<int>(kWeights.begin(), kWeights.end())(chance));
+      try {
+        Do(prank);
+      } catch (const PlayFailure& failure) {
+        // Mischief gets a player stuck at times; the game is judged by what follows.
+        stuck.emplace_back(failure.what());
+      }
+      if (auto fault = CheckProgress()) return fault;
+    }
+    return Finish();
+  }
+
+  // Why the player was stuck, for a look at whether the game was to blame.
+  const std::vector<std::string>& Stuck() const { return stuck; }
+
+  std::string Summary() const {
+    return fmt::format("{} pranks, {} levels won, {} times stuck, {} relaunches, LatestLevel {}", pranks,
+                       levelsWon, stuck.size(), relaunches, latestLevel);
+  }
+
+ private:
+  void Do(Prank prank) {
+    ++pranks;
+    switch (prank) {
+      case Prank::Tap: player.hand.Tap(AnyPixel()); break;
+      case Prank::Drag: player.hand.Drag(AnyPixel(), [to = AnyPixel()] { return to; }); break;
+      case Prank::SecondFinger: SecondFinger(); break;
+      case Prank::Back: PressBack(); break;
+      case Prank::Focus: Absent([this](bool back) { app.SetFocus(back); }); break;
+      case Prank::Pause: Absent([this](bool back) { app.SetPaused(!back); }); break;
+      case Prank::Network: SwitchNetwork(); break;
+      case Prank::ClockJump: JumpClock(); break;
+      case Prank::Resize: Screen::Resize(kSizes.at(Below(kSizes.size()))); break;
+      case Prank::Ads: FailAds(); break;
+      case Prank::Relaunch: Relaunch(); break;
+      case Prank::Play: WinOne(); break;
+    }
+    app.RunFor(Between(0, 1.5));
+  }
+
+  Vec2 AnyPixel() {
+    const Vec2 size = Screen::Size();
+    return {Between(0, size.x), Between(0, size.y)};
+  }
+
+  double Between(double low, double high) { return std::uniform_real_distribution(low, high)(chance); }
+  size_t Below(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(chance); }
+
+  void SecondFinger() {
+    player.hand.Down(AnyPixel());
+    Input::Post(FingerPressed{kSecondFinger, AnyPixel()});
+    player.hand.Glide([to = AnyPixel()] { return to; }, Between(0.05, 0.5));
+    Input::Post(FingerMoved{kSecondFinger, AnyPixel()});
+    if (Below(2) == 0) Input::Post(FingerLifted{kSecondFinger});
+    player.hand.Lift();
+    Input::Post(FingerLifted{kSecondFinger});
+    app.Step();
+  }
+
+  void PressBack() {
+    Input::Post(KeyChanged{Key::Escape, true});
+    app.Step();
+    Input::Post(KeyChanged{Key::Escape, false});
+    app.Step();
+  }
+
+  // Away for a moment or for long: `comeBack(false)` leaves, `comeBack(true)` returns.
+  void Absent(const std::function<void(bool)>& comeBack) {
+    comeBack(false);
+    app.RunFor(Below(4) == 0 ? Between(30, 600) : Between(0.05, 3));
+    comeBack(true);
+  }
+
+  void SwitchNetwork() {
+    Network::SetMode(Network::Mode() == NetworkMode::Offline ? NetworkMode::Online : NetworkMode::Offline);
+  }
+
+  // Forwards by hours or days, or back a little, as a user who sets the date does.
+  void JumpClock() {
+    const double hours = Below(3) == 0 ? -Between(0.1, 30) : Between(1, 72);
+    VirtualClock& clock = app.Clock();
+    clock.SetUtcNow(clock.UtcNow() + FromSeconds(hours * 3600));
+  }
+
+  void FailAds() {
+    auto* ads = dynamic_cast<platform::LocalMax*>(Backend<platform::IMaxSdk>::Find());
+    if (ads) ads->script.Otherwise({.fails = Below(2) == 0, .delay = Between(0, 3)});
+  }
+
+  void Relaunch() {
+    ++relaunches;
+    app.Launch();
+    Screen::Resize(kSizes.front());
+  }
+
+  // Mischief may have won the level on show, and left its end page up.
+  void WinOne() {
+    if (std::ranges::any_of(WaysOn(),
+                            [](const std::string& name) { return static_cast<bool>(FindPressable(name)); }))
+      player.GoOn();
+    player.WinLevel();
+    ++levelsWon;
+    player.GoOn();
+  }
+
+  std::optional<std::string> CheckProgress() {
+    if (!app.Launched()) return std::nullopt;
+    for (const LogEntry& entry : app.Logged().Errors()) {
+      if (entry.kind == LogKind::Exception) return "The game threw: " + ToString(entry);
+    }
+    const int latest = PlayerPrefsManager::LatestLevel();
+    if (latest < latestLevel) return fmt::format("LatestLevel fell from {} to {}", latestLevel, latest);
+    latestLevel = latest;
+    return std::nullopt;
+  }
+
+  // A calm relaunch, after which the level on show must still be won.
+  std::optional<std::string> Finish() {
+    Relaunch();
+    if (auto* ads = dynamic_cast<platform::LocalMax*>(Backend<platform::IMaxSdk>::Find())) {
+      ads->script.Otherwise({});
+    }
+    try {
+      WinOne();
+    } catch (const PlayFailure& failure) {
+      return fmt::format("After the mischief the level could not be won: {}", failure.what());
+    }
+    return CheckProgress();
+  }
+
+  HeadlessApplication& app;
+  Player player;
+  std::mt19937_64 chance;
+  int pranks = 0;
+  int levelsWon = 0;
+  int relaunches = 0;
+  std::vector<std::string> stuck;
+  int latestLevel = 0;
+};
+
+}  // namespace
+
+int Monkey(AppSetup setup, const MonkeyOptions& options) {
+  const TempFolder data;
+  setup.info.dataFolder = data.Path();
+  setup.seed = options.seed;
+  HeadlessApplication app(std::move(setup));
+  Mischief monkey(app, options.seed);
+  Tally tally;
+  std::optional<std::string> fault;
+  try {
+    fault = monkey.Play(options.minutes);
+  } catch (const std::exception& error) {
+    fault = fmt::format("Thrown out of the game: {}", error.what());
+  }
+  tally.Add(!fault);
+  std::set<std::string> errors;
+  for (const LogEntry& entry : app.Logged().Errors())
+    errors.insert(entry.text.substr(0, entry.text.find('\n')));
+  for (const std::string& error : errors) fmt::print("        the log says: {}\n", error);
+  for (const std::string& reason : monkey.Stuck()) fmt::print("        stuck: {}\n", reason);
+  fmt::print("{}  seed {}: {}{}\n", fault ? "FAIL" : "ok  ", options.seed, monkey.Summary(),
+             fault ? "\n        " + *fault : "");
+  return tally.Conclude();
+}
+
+}  // namespace morvane::playtest
