@@ -80,6 +80,7 @@ class RecordingDevice final : public RenderDevice {
   std::optional<Stopwatch::time_point> firstShown;
   std::size_t lastVertices = 0;
   int shown = 0;
+  int made = 0;  // Textures.
   bool records = false;
   DrawCalls recorded;
 
@@ -95,8 +96,12 @@ double TimeFrames(HeadlessApplication& app, RecordingDevice& device, const std::
   app.Step(kSettlingFrames);
   const Stopwatch::time_point start = Stopwatch::now();
   const int shownBefore = device.shown;
+  const int madeBefore = device.made;
   app.Step(kTimedFrames);
   const double seconds = Seconds(Stopwatch::now() - start) / kTimedFrames;
+  if (device.made != madeBefore) {
+    fmt::print(stderr, "bench: {} textures were made in the timed frames\n", device.made - madeBefore);
+  }
   if (device.shown - shownBefore != kTimedFrames) {
     fmt::print(stderr, "bench: only {} of {} timed frames were shown\n", device.shown - shownBefore,
                kTimedFrames);
