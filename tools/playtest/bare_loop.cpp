@@ -90,6 +90,7 @@ struct BareLoop::Sdl {
         SDL_UpdateTexture(texture, nullptr, pixels.data(), size.x * static_cast<int>(sizeof(Pixel)));
       }
       SDL_SetTextureBlendMode(texture, Over());
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // As the game's are sampled.
     }
     return texture;
   }
