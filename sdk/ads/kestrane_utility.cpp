@@ -47,10 +47,10 @@ Ref<Service> ServiceIf(bool switchedOn, std::string_view switchedOffLine) {
 
 // Sends the parameters that say which ad is meant, and then the others.
 void SendAboutAd(const std::string& name, const AdDTO& ad, const EventParameters& others) {
-  EventParameters parameters{{kParameterAdPlatform, ad.mediationSource},
-                             {kParameterAdSource, ad.source},
-                             {kParameterAdUnitName, ad.id},
-                             {kParameterAdFormat, ad.format}};
+  EventParameters parameters{{ParameterAdPlatform, ad.mediationSource},
+                             {ParameterAdSource, ad.source},
+                             {ParameterAdUnitName, ad.id},
+                             {ParameterAdFormat, ad.format}};
   parameters.insert(parameters.end(), others.begin(), others.end());
   if (const auto firebase = Sorvex::Service<IFirebaseAnalyticsService>())
     firebase->SendCustom(name, parameters);
@@ -117,7 +117,7 @@ void SendCumulativeRevenueEvents(int threshold, double total) {
           config.sendCumulativeRevenueEventsToFirebase,
           "Sending Cumulative Revenue Events to Firebase is disabled.")) {
     const std::string name = SorvexUtility::GetCumulativeRevenueEventName(threshold);
-    firebase->SendCustom(name, {{kParameterCurrency, kCurrency}, {kParameterValue, total}});
+    firebase->SendCustom(name, {{ParameterCurrency, kCurrency}, {ParameterValue, total}});
     AdsLog().DebugFormat("Sent Cumulative Revenue Event to Firebase: {0}; {1} USD;", name, total);
   }
   if (const auto adjust =
@@ -156,8 +156,8 @@ void KestraneUtility::ProcessAndSendRevenueData(const AdDTO& ad, const AdRevenue
   AddToCumulativeRevenue(revenue.Revenue(), events.cumulativeRevenueThresholds);
   for (const std::string& name : events.customEventsToFirebase) {
     SendAboutAd(name, ad,
-                {{kParameterValue, revenue.Revenue()},
-                 {kParameterCurrency, kCurrency},
+                {{ParameterValue, revenue.Revenue()},
+                 {ParameterCurrency, kCurrency},
                  {"ad_tag", ad.tag},
                  {"ad_network_placement", ad.networkPlacement}});
   }
@@ -210,8 +210,8 @@ void KestraneUtility::SendEcpmEventToFirebase(int threshold, const AdRevenueDTO&
   if (!firebase) return;
 
   const std::string name = SorvexUtility::GetECPMEventName(threshold);
-  firebase->SendCustom(name, {{kParameterCurrency, kCurrency},
-                              {kParameterValue, revenue.Revenue()},
+  firebase->SendCustom(name, {{ParameterCurrency, kCurrency},
+                              {ParameterValue, revenue.Revenue()},
                               {"ecpm", fmt::format("{:.0f}", std::trunc(revenue.Ecpm()))},
                               {"ecpm_cumulative", revenue.Revenue()}});
   AdsLog().DebugFormat("Sent ECPM Event to Firebase: {0}; {1} USD; ecpm = {2}", name, revenue.Revenue(),

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include "engine/core/frame.h"
 #include "engine/core/temp_folder.h"
@@ -12,6 +14,8 @@
 #include "game/level_play/runtime/level_initializer.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "tools/player/player.h"
+#include "tools/playtest/bench_drawn.h"
+#include "tools/playtest/processes.h"
 
 namespace morvane::playtest {
 namespace {
@@ -42,12 +46,6 @@ double ResidentMebibytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMebibyte;
 }
 
-double PeakMebibytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) * 1024 / kBytesPerMebibyte;
-}
-
 // The longest stretch of a frame from its input to its layout: all of its work but the drawing.
 class FrameTimer final : public Object {
  public:
@@ -68,14 +66,74 @@ class FrameTimer final : public Object {
   Stopwatch::time_point start;
 };
 
+constexpr double kPercent = 100;
+constexpr int kProcessorSecondsForDrawing = 900;  // The workers rasterise every level once.
+
 void Print(std::string_view name, double value) {
   fmt::print("{}: {:.4g}\n", name, value);
+}
+
+// Runs each measurement in a fresh process, so that none of them shares another's memory or start, and
+// gives what they found by the file that they wrote it in.
+std::map<std::string, Figures> MeasureInProcesses(const AppSetup& setup,
+                                                  const std::filesystem::path& folder) {
+  const std::vector<std::pair<std::string, std::function<void()>>> measures{
+      {"game", [&] { MeasureDrawnGame(setup, folder); }},
+      {"bare", [&] { MeasureBareLoop(folder); }},
+      {"minimised", [&] { MeasureMinimised(setup, folder); }}};
+  std::map<std::string, Figures> found;
+  RunInProcesses(
+      static_cast<int>(measures.size()), 1,
+      [&measures](int which) {
+        try {
+          measures.at(which).second();
+          return true;
+        } catch (const std::exception& error) {
+          fmt::print(stderr, "bench: {}: {}\n", measures.at(which).first, error.what());
+          return false;
+        }
+      },
+      [&](int which, ProcessEnd end) {
+        const std::string& name = measures.at(which).first;
+        if (!end.succeeded) fmt::print(stderr, "bench: the {} measurement failed\n", name);
+        found[name] = LoadFigures(folder / (name + ".figures"));
+      },
+      kProcessorSecondsForDrawing);
+  return found;
+}
+
+// The figures that need drawing, each over the bare loop's, or NaN where a measurement failed.
+void PrintDrawn(std::map<std::string, Figures>& found) {
+  Figures& game = found["game"];
+  Figures& bare = found["bare"];
+  const auto over = [&](const std::string& figure) {
+    return game.contains(figure) && bare.contains(figure) ? game[figure] / bare[figure]
+                                                          : std::numeric_limits<double>::quiet_NaN();
+  };
+  fmt::print(
+      stderr,
+      "bench: a frame of level {} takes {:.3f} ms, bare {:.3f} ms; of the map {:.3f} ms, bare {:.3f} ms\n",
+      game["heaviest_level"], game["level_frame_s"] * 1000, bare["level_frame_s"] * 1000,
+      game["map_frame_s"] * 1000, bare["map_frame_s"] * 1000);
+  fmt::print(stderr, "bench: the first frame after {:.3f} s, bare {:.3f} s; peaks of {:.1f} and {:.1f} MiB\n",
+             game["seconds_to_first_frame"], bare["seconds_to_first_frame"], game["peak_mib"],
+             bare["peak_mib"]);
+  Print("frame_ratio", std::max(over("level_frame_s"), over("map_frame_s")));
+  Print("first_frame_ratio", over("seconds_to_first_frame"));
+  Print("extra_memory_mib", game["peak_mib"] - bare["peak_mib"]);
+  const Figures& minimised = found["minimised"];
+  Print("minimised_cpu_percent", minimised.contains("minimised_cpu_share")
+                                     ? minimised.at("minimised_cpu_share") * kPercent
+                                     : std::numeric_limits<double>::quiet_NaN());
 }
 
 }  // namespace
 
 int Bench(const AppSetup& base) {
-  const double baseMemory = ResidentMebibytes();
+  const TempFolder measures;
+  std::map<std::string, Figures> found = MeasureInProcesses(base, measures.Path());
+  PrintDrawn(found);
+
   const TempFolder data;
   AppSetup setup = base;
   setup.info.dataFolder = data.Path();
@@ -116,7 +174,6 @@ int Bench(const AppSetup& base) {
   }
   Print("worst_frame_ms", timer->worstSeconds * 1000);
   Print("memory_growth", ResidentMebibytes() / afterFew);
-  Print("extra_memory_mib", PeakMebibytes() - baseMemory);
   app.Quit();
   return EXIT_SUCCESS;
 }

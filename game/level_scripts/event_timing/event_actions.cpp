@@ -114,7 +114,9 @@ class Level2_ShockBg final : public Component, public IEventAction {
     mainCam = Camera::Main();
     shockBg->color = startColor;
     shockBg->SetEnabled(true);
+    // A punch has no length to cover, so being speed-based leaves its 1.5 s as they are.
     tween::PunchPosition(mainCam->Self(), {0.1f, 0, 0}, 1.5f, /*vibrato=*/10, /*elasticity=*/1)
+        .SpeedBased()
         .Eased(Ease::Linear);
     for (int i = 0; i < totalChangeColorCount; ++i) {
       co_await tween::Tint(*shockBg, i % 2 == 1 ? endColor : startColor, colorChangeSpeed)

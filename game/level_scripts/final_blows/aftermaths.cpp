@@ -1,3 +1,4 @@
+#include "engine/scene/event_list.h"
 #include "game/level_play/interactables/steps.h"
 #include "game/level_scripts/common/script_fields.h"
 #include "game/level_scripts/families.h"
@@ -162,6 +163,7 @@ class Level26_WeightAction final : public IObjectActionBase, public IInteractabl
     fields.Required("target", target);
     RequiredAnimation(fields, "endAnimName", endAnimName, target);
     RequiredAnimation(fields, "manWalkingAnimName", manWalkingAnimName, target);
+    fields.Optional("onDieAnimEnd", onDieAnimEndCalls);
   }
 
   void Activate() override { AddWeight(); }
@@ -173,7 +175,11 @@ class Level26_WeightAction final : public IObjectActionBase, public IInteractabl
 
   void AddWeight() {
     DisableCurrentRenderer();
-    FinalBlow(*target, endAnimName, onDieAnimEnd.Handlers());
+    // The level's own calls come first: the handler joins the list only when the component is enabled.
+    FinalBlow(*target, endAnimName, Callback<>(this, [this, handlers = onDieAnimEnd.Handlers()] {
+      onDieAnimEndCalls.Invoke();
+      handlers();
+    }));
   }
 
   void DieAnimEnd() { StartRoutine(PlayManWalkAnimation()); }
@@ -187,6 +193,7 @@ class Level26_WeightAction final : public IObjectActionBase, public IInteractabl
   std::string endAnimName;
   std::string manWalkingAnimName;
 
+  EventList onDieAnimEndCalls;
   Event<> onDieAnimEnd;
 };
 

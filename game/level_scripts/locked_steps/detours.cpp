@@ -1,3 +1,4 @@
+#include "engine/scene/event_list.h"
 #include "engine/tween/tweens.h"
 #include "game/level_play/interactables/steps.h"
 #include "game/level_play/runtime/level_manager.h"
@@ -86,6 +87,7 @@ class Level43_AppleAction final : public IObjectActionBase, public IInteractable
     fields.Required("target", target);
     fields.Required("puff", puff);
     fields.Animation("appleAnimName", appleAnimName, target);
+    fields.Optional("appleAnimEnd", appleAnimEndCalls);
   }
 
   void Activate() override {
@@ -98,7 +100,11 @@ class Level43_AppleAction final : public IObjectActionBase, public IInteractable
     LockInput();
     co_await tween::Move(Self(), appleTargetPos->Position() + Vec3(0, -1, -0.1f), 0.4f).Eased(Ease::InSine);
     puff->SetActive(true);
-    MainStep(*target, appleAnimName, appleAnimEnd.Handlers());
+    // The level's own calls first, then this script's.
+    MainStep(*target, appleAnimName, Callback<>(this, [this, handlers = appleAnimEnd.Handlers()] {
+      appleAnimEndCalls.Invoke();
+      handlers();
+    }));
     DisableCurrentRenderer();
   }
 
@@ -114,6 +120,7 @@ class Level43_AppleAction final : public IObjectActionBase, public IInteractable
   Ref<SceneObject> puff;
   std::string appleAnimName = "anim02_apple";
 
+  EventList appleAnimEndCalls;
   Event<> appleAnimEnd;
 };
 

@@ -38,7 +38,7 @@ class Level160_TapToCarAction final : public IObjectActionBase, public IInteract
  public:
   void Describe(Fields& fields) override {
     fields.Required("targetMan", targetMan);
-    fields.Required("targetCar", targetCar);
+    fields.Required("targetCar", targetCar).Check([this] { return CheckCarSkeleton(); });
     RequiredAnimation(fields, "tapAnimName", tapAnimName, targetCar, targetMan);
     fields.Required("exhaustSmokeEffect", exhaustSmokeEffect);
   }
@@ -46,16 +46,21 @@ class Level160_TapToCarAction final : public IObjectActionBase, public IInteract
   void Activate() override { StartRoutine(DestroySign()); }
 
  private:
+  // The engine shakes the car's own skeleton, whichever skeleton the car as a target plays.
+  std::string CheckCarSkeleton() const {
+    return targetCar && !targetCar->Self().Get<Skeleton>() ? "needs a Skeleton on its own object" : "";
+  }
+
   Routine DestroySign() {
     exhaustSmokeEffect->SetActive(true);
-    DirectLooping(*targetCar, tapAnimName);
+    DirectLooping(*targetCar->Self().Get<Skeleton>(), tapAnimName);
     NewIdle(*targetMan, tapAnimName);
     co_await Seconds(0.5f);
     ActionEnded();
   }
 
   Ref<InteractiveTarget> targetMan;
-  Ref<Skeleton> targetCar;
+  Ref<InteractiveTarget> targetCar;
   std::string tapAnimName;
   Ref<SceneObject> exhaustSmokeEffect;
 };

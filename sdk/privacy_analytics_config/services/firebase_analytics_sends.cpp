@@ -17,69 +17,68 @@ void FirebaseAnalyticsService::SendCustom(const std::string& eventName, const Ev
 
 void FirebaseAnalyticsService::SendAppOpen(const EventParameters& extraParameters) {
   SendNowOrKeep("SendAppOpen", "SendAppOpen",
-                [this, extraParameters] { LogEvent("SendAppOpen", kEventAppOpen, {}, extraParameters); });
+                [this, extraParameters] { LogEvent("SendAppOpen", EventAppOpen, {}, extraParameters); });
 }
 
 void FirebaseAnalyticsService::SendAdImpression(double revenue, const std::string& networkName,
                                                 const std::string& adUnitId, const std::string& adFormat,
                                                 const std::string& sdkSource, const std::string& currency,
                                                 const EventParameters& extraParameters) {
-  SendStandard("SendAdImpression", kEventAdImpression,
-               {{kParameterAdPlatform, sdkSource},
-                {kParameterAdSource, networkName},
-                {kParameterAdUnitName, adUnitId},
-                {kParameterAdFormat, adFormat},
-                {kParameterValue, revenue},
-                {kParameterCurrency, currency}},
+  SendStandard("SendAdImpression", EventAdImpression,
+               {{ParameterAdPlatform, sdkSource},
+                {ParameterAdSource, networkName},
+                {ParameterAdUnitName, adUnitId},
+                {ParameterAdFormat, adFormat},
+                {ParameterValue, revenue},
+                {ParameterCurrency, currency}},
                extraParameters);
 }
 
 void FirebaseAnalyticsService::SendEarnVirtualCurrency(const std::string& currency, int64_t amount,
                                                        const EventParameters& extraParameters) {
-  SendStandard("SendEarnVirtualCurrency", kEventEarnVirtualCurrency,
-               {{kParameterVirtualCurrencyName, currency}, {kParameterValue, amount}}, extraParameters);
+  SendStandard("SendEarnVirtualCurrency", EventEarnVirtualCurrency,
+               {{ParameterVirtualCurrencyName, currency}, {ParameterValue, amount}}, extraParameters);
 }
 
 void FirebaseAnalyticsService::SendEarnVirtualCurrency(const std::string& currency, double amount,
                                                        const EventParameters& extraParameters) {
-  SendStandard("SendEarnVirtualCurrency", kEventEarnVirtualCurrency,
-               {{kParameterVirtualCurrencyName, currency}, {kParameterValue, amount}}, extraParameters);
+  SendStandard("SendEarnVirtualCurrency", EventEarnVirtualCurrency,
+               {{ParameterVirtualCurrencyName, currency}, {ParameterValue, amount}}, extraParameters);
 }
 
 void FirebaseAnalyticsService::SendLevelStart(const std::string& levelName,
                                               const EventParameters& extraParameters) {
-  SendStandard("SendLevelStart", kEventLevelStart, {{kParameterLevelName, levelName}}, extraParameters);
+  SendStandard("SendLevelStart", EventLevelStart, {{ParameterLevelName, levelName}}, extraParameters);
 }
 
 void FirebaseAnalyticsService::SendLevelEnd(const std::string& levelName, bool success,
                                             const EventParameters& extraParameters) {
-  SendStandard("SendLevelEnd", kEventLevelEnd,
-               {{kParameterLevelName, levelName}, {kParameterSuccess, TrueOrFalse(success)}},
-               extraParameters);
+  SendStandard("SendLevelEnd", EventLevelEnd,
+               {{ParameterLevelName, levelName}, {ParameterSuccess, TrueOrFalse(success)}}, extraParameters);
 }
 
 void FirebaseAnalyticsService::SendLevelUp(int64_t level, const EventParameters& extraParameters) {
-  SendStandard("SendLevelUp", kEventLevelUp, {{kParameterLevel, level}}, extraParameters);
+  SendStandard("SendLevelUp", EventLevelUp, {{ParameterLevel, level}}, extraParameters);
 }
 
 void FirebaseAnalyticsService::SendLevelUp(int64_t level, const std::string& character,
                                            const EventParameters& extraParameters) {
-  SendStandard("SendLevelUp", kEventLevelUp, {{kParameterLevel, level}, {kParameterCharacter, character}},
+  SendStandard("SendLevelUp", EventLevelUp, {{ParameterLevel, level}, {ParameterCharacter, character}},
                extraParameters);
 }
 
 void FirebaseAnalyticsService::SendScreenView(const std::string& screenClass, const std::string& screenName,
                                               const EventParameters& extraParameters) {
-  SendStandard("SendScreenView", kEventScreenView,
-               {{kParameterScreenName, screenName}, {kParameterScreenClass, screenClass}}, extraParameters);
+  SendStandard("SendScreenView", EventScreenView,
+               {{ParameterScreenName, screenName}, {ParameterScreenClass, screenClass}}, extraParameters);
 }
 
 void FirebaseAnalyticsService::SendSpendVirtualCurrency(const std::string& currency,
                                                         const std::string& itemName, int64_t amount,
                                                         const EventParameters& extraParameters) {
   SendStandard(
-      "SendSpendVirtualCurrency", kEventSpendVirtualCurrency,
-      {{kParameterItemName, itemName}, {kParameterVirtualCurrencyName, currency}, {kParameterValue, amount}},
+      "SendSpendVirtualCurrency", EventSpendVirtualCurrency,
+      {{ParameterItemName, itemName}, {ParameterVirtualCurrencyName, currency}, {ParameterValue, amount}},
       extraParameters);
 }
 
@@ -87,17 +86,17 @@ void FirebaseAnalyticsService::SendSpendVirtualCurrency(const std::string& curre
                                                         const std::string& itemName, double amount,
                                                         const EventParameters& extraParameters) {
   SendStandard(
-      "SendSpendVirtualCurrency", kEventSpendVirtualCurrency,
-      {{kParameterItemName, itemName}, {kParameterVirtualCurrencyName, currency}, {kParameterValue, amount}},
+      "SendSpendVirtualCurrency", EventSpendVirtualCurrency,
+      {{ParameterItemName, itemName}, {ParameterVirtualCurrencyName, currency}, {ParameterValue, amount}},
       extraParameters);
 }
 
 void FirebaseAnalyticsService::SendTutorialBegin(const EventParameters& extraParameters) {
-  SendStandard("SendTutorialBegin", kEventTutorialBegin, {}, extraParameters);
+  SendStandard("SendTutorialBegin", EventTutorialBegin, {}, extraParameters);
 }
 
 void FirebaseAnalyticsService::SendTutorialEnd(const EventParameters& extraParameters) {
-  SendStandard("SendTutorialEnd", kEventTutorialComplete, {}, extraParameters);
+  SendStandard("SendTutorialEnd", EventTutorialComplete, {}, extraParameters);
 }
 
 void FirebaseAnalyticsService::SendStandard(const std::string& operation, const std::string& event,

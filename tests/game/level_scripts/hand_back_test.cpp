@@ -90,6 +90,18 @@ TEST_F(HandBackTest, ARoutineEndsWithItsItem) {
   }
 }
 
+// The apple is handed back before it fades out, so an item that goes leaves it on the balloon.
+TEST_F(HandBackTest, AFadeThatFollowsTheHandBackGoesWithTheItem) {
+  for (const bool itemSurvives : {false, true}) {
+    SCOPED_TRACE(fmt::format("item survives: {}", itemSurvives));
+    Stage("Level14_AppleAction: {baloonParent: Rack, appleSceneobject: Hidden}",
+          itemSurvives ? kKeepItem : "");
+    Tap("Item");
+    app.RunFor(4);
+    EXPECT_EQ(IsShown("Hidden"), !itemSurvives);
+  }
+}
+
 TEST_F(HandBackTest, WhatATweenDoesAtItsEndOutlivesTheItem) {
   Stage(
       "Level34_MoneyAction: {cashOnTheRoadImage: Hidden, playerTargetPosOnRoad: Man, car: Car, target: Man, "
@@ -133,6 +145,29 @@ TEST_F(HandBackTest, AReferenceThatHasGoneEndsTheRoutineWithAnError) {
   app.RunFor(2);
   EXPECT_EQ(app.Logged().Take("Level115_FireAction"), 1);
   EXPECT_TRUE(Exists("Item"));
+}
+
+TEST_F(HandBackTest, ALevelsOwnCallsRunWhenTheAnimationEnds) {
+  struct Case {
+    const char* script;
+    double endsAt;
+  };
+  const Case cases[] = {
+      {"Level43_AppleAction: {appleTargetPos: Man, target: Man, puff: Shown, appleAnimName: one, "
+       "appleAnimEnd: [{target: Hidden, call: SetActive, with: true}]}",
+       1.4},
+      {"Level26_WeightAction: {target: Man, endAnimName: one, manWalkingAnimName: two, "
+       "onDieAnimEnd: [{target: Hidden, call: SetActive, with: true}]}",
+       1},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.script);
+    Stage(each.script);
+    Tap("Item");
+    const double start = Time::Now();
+    ASSERT_TRUE(app.RunUntil([] { return IsShown("Hidden"); }, 3));
+    EXPECT_NEAR(Time::Now() - start, each.endsAt, 0.06);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "game/level_play/interactables/actions.h"
+#include "game/level_play/interactables/steps.h"
+#include "game/level_play/props/moving_interactive.h"
 #include "tests/game/level_scripts/script_test.h"
 
 namespace morvane::game {
@@ -71,6 +73,21 @@ TEST_F(PropsTest, APressHoldsATweenUntilTheFingerLifts) {
   Lift();
   app.RunFor(1);
   EXPECT_GT(At("Shown").Position().x, held);
+}
+
+TEST_F(PropsTest, TheLaserGunComesInFromTheEdgeThatTheTargetWalksToward) {
+  for (const bool isGoingForward : {true, false}) {
+    SCOPED_TRACE(fmt::format("going forward: {}", isGoingForward));
+    Stage("Level18_TrapAction: {laserGun: Shown, targetHeadPoint: Man, movingInteractive: Friend}",
+          "Friend: {MovingInteractive: {}}");
+    At("Friend").Get<MovingInteractive>()->isGoingForward = isGoingForward;
+    At("Item").Get<ITrapAction>()->TriggerTrap();
+    app.RunFor(1);
+    const float edge = ScreenWidth() / 2 + 1;
+    EXPECT_EQ(At("Shown").Position(), Vec3(isGoingForward ? edge : -edge, 5, -5));
+    app.RunFor(1);
+    EXPECT_EQ(At("Shown").Position(), At("Man").Position());
+  }
 }
 
 }  // namespace

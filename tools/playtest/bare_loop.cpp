@@ -1,0 +1,181 @@
+#include "tools/playtest/bare_loop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+namespace morvane::playtest {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+template <class T>
+void Write(std::ofstream& out, const std::vector<T>& items) {
+  const std::size_t count = items.size();
+  out.write(reinterpret_cast<const char*>(&count), sizeof count);
+  out.write(reinterpret_cast<const char*>(items.data()), static_cast<std::streamsize>(count * sizeof(T)));
+}
+
+template <class T>
+std::vector<T> Read(std::ifstream& in) {
+  std::size_t count = 0;
+  in.read(reinterpret_cast<char*>(&count), sizeof count);
+  std::vector<T> items(count);
+  in.read(reinterpret_cast<char*>(items.data()), static_cast<std::streamsize>(count * sizeof(T)));
+  return items;
+}
+
+DrawCalls::Call CallOf(const Batch& batch, bool hasMasks) {
+  DrawCalls::Call call{.textureSize = batch.state.texture ? batch.state.texture->Size() : glm::ivec2(1),
+                       .first = batch.first,
+                       .count = batch.count,
+                       .clipped = batch.state.clip.has_value(),
+                       .clip = batch.state.clip.value_or(Rect{}),
+                       .masked = hasMasks && batch.state.maskInteraction != MaskInteraction::None};
+  return call;
+}
+
+SDL_BlendMode Over() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+DrawCalls DrawCalls::Of(const RenderFrame& frame) {
+  DrawCalls calls{.size = frame.size, .background = frame.background, .vertices = frame.vertices};
+  for (const Batch& batch : frame.batches) calls.calls.push_back(CallOf(batch, !frame.masks.empty()));
+  for (const Batch& mask : frame.masks) calls.masks.push_back(CallOf(mask, false));
+  return calls;
+}
+
+void DrawCalls::Save(const std::filesystem::path& file) const {
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&size), sizeof size);
+  out.write(reinterpret_cast<const char*>(&background), sizeof background);
+  Write(out, vertices);
+  Write(out, calls);
+  Write(out, masks);
+  if (!out) throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
+}
+
+DrawCalls DrawCalls::Load(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  DrawCalls calls;
+  in.read(reinterpret_cast<char*>(&calls.size), sizeof calls.size);
+  in.read(reinterpret_cast<char*>(&calls.background), sizeof calls.background);
+  calls.vertices = Read<DeviceVertex>(in);
+  calls.calls = Read<Call>(in);
+  calls.masks = Read<Call>(in);
+  if (!in) throw std::runtime_error(fmt::format("Cannot read {}", file.string()));
+  return calls;
+}
+
+// The window, its renderer, and a texture of each size that the replayed frames use.
+struct BareLoop::Sdl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::map<std::pair<int, int>, SDL_Texture*> textures;
+
+  SDL_Texture* Texture(glm::ivec2 size, SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC) {
+    SDL_Texture*& texture = textures[{size.x, size.y + (access == SDL_TEXTUREACCESS_TARGET ? 1 << 20 : 0)}];
+    if (!texture) {
+      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y);
+      std::vector<Pixel> pixels(static_cast<std::size_t>(size.x) * size.y, Pixel{200, 150, 100, 255});
+      if (access == SDL_TEXTUREACCESS_STATIC) {
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), size.x * static_cast<int>(sizeof(Pixel)));
+      }
+      SDL_SetTextureBlendMode(texture, Over());
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // As the game's are sampled.
+    }
+    return texture;
+  }
+
+  void Geometry(const DrawCalls& frame, const DrawCalls::Call& call) {
+    constexpr int kStride = sizeof(DeviceVertex);
+    const DeviceVertex& first = frame.vertices.at(call.first);
+    SDL_RenderGeometryRaw(renderer, Texture(call.textureSize), &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                          call.count, nullptr, 0, 0);
+  }
+
+  ~Sdl() {
+    for (const auto& [size, texture] : textures) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+BareLoop::BareLoop(glm::ivec2 size) : sdl(std::make_unique<Sdl>()) {
+  const Stopwatch::time_point start = Stopwatch::now();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+  sdl->window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                 SDL_WINDOW_OPENGL);
+  if (!sdl->window) throw std::runtime_error(SDL_GetError());
+  sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!sdl->renderer) throw std::runtime_error(SDL_GetError());
+  SDL_SetRenderDrawColor(sdl->renderer, 0, 0, 0, 255);
+  SDL_RenderClear(sdl->renderer);
+  SDL_RenderPresent(sdl->renderer);
+  firstFrameSeconds = std::chrono::duration<double>(Stopwatch::now() - start).count();
+}
+
+BareLoop::~BareLoop() = default;
+
+double BareLoop::Replay(const DrawCalls& frame, int frames) {
+  Draw(frame);  // Makes the textures before the clock starts, as the game's are made before its frames.
+  const Stopwatch::time_point start = Stopwatch::now();
+  for (int drawn = 0; drawn < frames; ++drawn) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+    }
+    Draw(frame);
+  }
+  return std::chrono::duration<double>(Stopwatch::now() - start).count() / frames;
+}
+
+// The same steps as the game's device: masks into a layer, a masked batch into another that the first cuts.
+void BareLoop::Draw(const DrawCalls& frame) {
+  SDL_Renderer* renderer = sdl->renderer;
+  if (!frame.masks.empty()) {
+    SDL_SetRenderTarget(renderer, sdl->Texture(frame.size, SDL_TEXTUREACCESS_TARGET));
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    for (const DrawCalls::Call& mask : frame.masks) sdl->Geometry(frame, mask);
+  }
+  SDL_SetRenderTarget(renderer, nullptr);
+  const SDL_Rect viewport{0, 0, frame.size.x, frame.size.y};
+  SDL_RenderSetViewport(renderer, &viewport);
+  SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b, 255);
+  SDL_RenderClear(renderer);
+  for (const DrawCalls::Call& call : frame.calls) {
+    if (call.clipped) {
+      const SDL_Rect area{static_cast<int>(call.clip.min.x), frame.size.y - static_cast<int>(call.clip.max.y),
+                          static_cast<int>(call.clip.max.x - call.clip.min.x),
+                          static_cast<int>(call.clip.max.y - call.clip.min.y)};
+      SDL_RenderSetClipRect(renderer, &area);
+    } else {
+      SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    if (!call.masked) {
+      sdl->Geometry(frame, call);
+      continue;
+    }
+    SDL_Texture* layer = sdl->Texture(frame.size + glm::ivec2(0, 1), SDL_TEXTUREACCESS_TARGET);
+    SDL_SetRenderTarget(renderer, layer);
+    SDL_RenderClear(renderer);
+    sdl->Geometry(frame, call);
+    SDL_RenderCopy(renderer, sdl->Texture(frame.size, SDL_TEXTUREACCESS_TARGET), nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, &viewport);
+    SDL_RenderCopy(renderer, layer, nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer);
+}
+
+}  // namespace morvane::playtest

@@ -1,0 +1,221 @@
+#include "tools/playtest/bench_drawn.h"
+
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/temp_folder.h"
+#include "engine/graphics/drawing.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/headless_application.h"
+#include "engine/sdl/sdl_device.h"
+#include "engine/window/window.h"
+#include "game/level_play/runtime/level_initializer.h"
+#include "game/shell/boot/game_data_manager.h"
+#include "tools/player/player.h"
+#include "tools/playtest/bare_loop.h"
+
+namespace morvane::playtest {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr glm::ivec2 kScreen{540, 960};
+constexpr int kDrawnLevels = 4;      // Won by touch before the map, with drawing on.
+constexpr int kTimedFrames = 240;    // Over which a frame's time is the mean.
+constexpr int kSettlingFrames = 60;  // After a level or the map appears, before a frame is timed.
+// Of each level, to find the heaviest: twice, with a pause for the workers to rasterise it.
+constexpr int kScanFrames = 20;
+constexpr std::chrono::milliseconds kRasterising{100};
+constexpr double kBytesPerMebibyte = 1024.0 * 1024.0;
+
+// Before it is minimised, and then before and while its processor time is counted.
+constexpr std::chrono::seconds kUntilMinimised{6};
+constexpr std::chrono::seconds kSettling{1};
+constexpr std::chrono::seconds kCounted{4};
+
+double Seconds(Stopwatch::duration span) {
+  return std::chrono::duration<double>(span).count();
+}
+
+double PeakMebibytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) * 1024 / kBytesPerMebibyte;
+}
+
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The game's own device, which also notes when it first showed a frame, how heavy the last was, and, when
+// asked, its draw calls.
+class RecordingDevice final : public RenderDevice {
+ public:
+  explicit RecordingDevice(std::shared_ptr<SdlContext> context) : device(std::move(context)) {}
+
+  std::unique_ptr<DeviceTexture> CreateTexture(glm::ivec2 size) override {
+    return device.CreateTexture(size);
+  }
+
+  void Present(const RenderFrame& frame) override {
+    if (!firstShown) firstShown = Stopwatch::now();
+    lastVertices = frame.vertices.size();
+    ++shown;
+    if (records) {
+      recorded = DrawCalls::Of(frame);
+      records = false;
+    }
+    device.Present(frame);
+  }
+
+  Bitmap Capture(const RenderFrame& frame) override { return device.Capture(frame); }
+
+  std::optional<Stopwatch::time_point> firstShown;
+  std::size_t lastVertices = 0;
+  int shown = 0;
+  int made = 0;  // Textures.
+  bool records = false;
+  DrawCalls recorded;
+
+ private:
+  SdlDevice device;
+};
+
+// Lets the workers rasterise what the screen shows, then gives the mean real seconds of a frame, and keeps
+// the last frame's draw calls.
+double TimeFrames(HeadlessApplication& app, RecordingDevice& device, const std::filesystem::path& file) {
+  app.Step(kSettlingFrames);
+  std::this_thread::sleep_for(kSettling);
+  app.Step(kSettlingFrames);
+  const Stopwatch::time_point start = Stopwatch::now();
+  const int shownBefore = device.shown;
+  const int madeBefore = device.made;
+  app.Step(kTimedFrames);
+  const double seconds = Seconds(Stopwatch::now() - start) / kTimedFrames;
+  if (device.made != madeBefore) {
+    fmt::print(stderr, "bench: {} textures were made in the timed frames\n", device.made - madeBefore);
+  }
+  if (device.shown - shownBefore != kTimedFrames) {
+    fmt::print(stderr, "bench: only {} of {} timed frames were shown\n", device.shown - shownBefore,
+               kTimedFrames);
+  }
+  device.records = true;
+  app.Step();
+  device.recorded.Save(file);
+  return seconds;
+}
+
+// The place in the order of the level whose frame has the most vertices.
+int HeaviestLevel(HeadlessApplication& app, const RecordingDevice& device) {
+  game::LevelInitializer& levels = *game::LevelInitializer::Instance();
+  int heaviest = 0;
+  std::size_t most = 0;
+  for (int index = 0; index < static_cast<int>(levels.activeOrderedLevels.size()); ++index) {
+    levels.SpawnLevel(index, /*isSpecialLevel=*/false);
+    app.Step(kScanFrames);
+    std::this_thread::sleep_for(kRasterising);
+    app.Step(kScanFrames);
+    if (device.lastVertices > most) {
+      most = device.lastVertices;
+      heaviest = index;
+    }
+  }
+  return heaviest;
+}
+
+}  // namespace
+
+void SaveFigures(const Figures& figures, const std::filesystem::path& file) {
+  std::ofstream out(file);
+  for (const auto& [name, value] : figures) out << name << ' ' << value << '\n';
+}
+
+Figures LoadFigures(const std::filesystem::path& file) {
+  Figures figures;
+  std::ifstream in(file);
+  std::string name;
+  for (double value = 0; in >> name >> value;) figures[name] = value;
+  return figures;
+}
+
+void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder) {
+  const Stopwatch::time_point start = Stopwatch::now();
+  const TempFolder data;
+  setup.info.dataFolder = data.Path();
+  auto device =
+      std::make_shared<RecordingDevice>(std::make_shared<SdlContext>(SdlContext::Display::None, "", kScreen));
+  setup.backends.insert(setup.backends.begin(), [device] {
+    Screen::Resize(kScreen);
+    Drawing::Start(device);
+  });
+  HeadlessApplication app(std::move(setup));
+  Player player(app);
+  Figures figures;
+
+  app.Launch();
+  app.RunUntil([&device] { return device->firstShown.has_value(); });
+  figures["seconds_to_first_frame"] = Seconds(*device->firstShown - start);
+
+  player.ReachLevel();
+  for (int won = 0; won < kDrawnLevels; ++won) {
+    player.WinLevel();
+    player.GoOn();
+  }
+  game::NimbrelRemoteEntries& entries = game::GameDataManager::Entries();
+  entries.showNextButton = false;
+  entries.showMap = true;
+  player.WinLevel();
+  figures["map_frame_s"] = TimeFrames(app, *device, folder / "map.frame");
+
+  figures["peak_mib"] = PeakMebibytes();  // Of the campaign: the search below loads every level.
+  const int heaviest = HeaviestLevel(app, *device);
+  game::LevelInitializer::Instance()->SpawnLevel(heaviest, /*isSpecialLevel=*/false);
+  figures["level_frame_s"] = TimeFrames(app, *device, folder / "level.frame");
+  figures["heaviest_level"] = heaviest;
+  app.Quit();
+  SaveFigures(figures, folder / "game.figures");
+}
+
+void MeasureBareLoop(const std::filesystem::path& folder) {
+  const Stopwatch::time_point start = Stopwatch::now();
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  BareLoop loop(kScreen);
+  Figures figures;
+  figures["seconds_to_first_frame"] = Seconds(Stopwatch::now() - start);
+  figures["map_frame_s"] = loop.Replay(DrawCalls::Load(folder / "map.frame"), kTimedFrames);
+  figures["level_frame_s"] = loop.Replay(DrawCalls::Load(folder / "level.frame"), kTimedFrames);
+  figures["peak_mib"] = PeakMebibytes();
+  SaveFigures(figures, folder / "bare.figures");
+}
+
+void MeasureMinimised(AppSetup setup, const std::filesystem::path& folder) {
+  const TempFolder data;
+  setup.info.dataFolder = data.Path();
+  Window window(std::move(setup), {.size = kScreen});
+  std::thread minimiser([&folder] {
+    std::this_thread::sleep_for(kUntilMinimised);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&event);
+    std::this_thread::sleep_for(kSettling);
+    const double before = ProcessorSeconds();
+    const Stopwatch::time_point start = Stopwatch::now();
+    std::this_thread::sleep_for(kCounted);
+    SaveFigures({{"minimised_cpu_share", (ProcessorSeconds() - before) / Seconds(Stopwatch::now() - start)}},
+                folder / "minimised.figures");
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+  });
+  window.Run();
+  minimiser.join();
+}
+
+}  // namespace morvane::playtest
