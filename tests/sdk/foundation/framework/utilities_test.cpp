@@ -88,10 +88,11 @@ TEST_F(ClockSyncThreads, TakesTheTimeOfARealServerAndThenIgnoresTheDeviceClock) 
   app.setup.backends.push_back(InstallSystemIo);
   app.setup.realThreads = true;
   Launch();
-  EXPECT_EQ(DateTimeUtility::UtcNow(), Calendar::UtcNow());
+  // A quick server can answer while the game is still launching, before anyone listens.
+  if (!DateTimeUtility::Synced()) EXPECT_EQ(DateTimeUtility::UtcNow(), Calendar::UtcNow());
 
-  ASSERT_TRUE(app.WaitFor([this] { return outcome.has_value(); }));
-  EXPECT_TRUE(*outcome);
+  ASSERT_TRUE(app.WaitFor([this] { return outcome.has_value() || DateTimeUtility::Synced(); }));
+  EXPECT_TRUE(DateTimeUtility::Synced());
   app.Clock().SetUtcNow(DateTime::FromDate(1999, 1, 1));
   app.Clock().Advance(90s);
   EXPECT_EQ(DateTimeUtility::UtcNow(), DateTime::FromDate(2024, 1, 1) + 90s + 500ms);
