@@ -40,11 +40,10 @@ class MapTest : public GameTest {
     });
   }
 
-  // From the level, by the home button in its settings.
+  // From the level, by the home button of its top bar.
   void GoHome() {
     LaunchToLevel();
-    player.Press("TopBar/Settings");
-    player.Press("Body/Home");
+    player.Press("TopBar/Home");
     ASSERT_TRUE(player.WaitUntil([] { return IsMapShown(); }, 10));
     app.RunFor(0.5);
   }

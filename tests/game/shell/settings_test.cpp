@@ -63,7 +63,6 @@ TEST_F(SettingsTest, EachSwitchFlipsItsSettingAndShowsIt) {
   EXPECT_EQ(SwitchPicture("Music"), "ui/switch_off");
   EXPECT_EQ(SwitchPicture("Vibration"), "ui/switch_off");
   EXPECT_FALSE(FindPressable("Body/Choices")) << "The local consent platform asks for no consent here";
-  EXPECT_TRUE(FindPressable("Body/Home"));
 
   player.Press("Panel/Header/Close");
   app.RunFor(0.5);
