@@ -142,6 +142,27 @@ TEST_F(TouchTest, ASwitchFlipsWithEveryTap) {
   }
 }
 
+// The battery sits behind laser bars that a switch turns off and on again.
+TEST_F(TouchTest, TheTipGoesBackToTheSwitchWhenTheBarsAreBackInTheWay) {
+  StartShippedLevel("levels/level_36");
+  const auto tipped = [] { return Level().CurrentTip()->Item()->Name(); };
+  EXPECT_EQ(tipped(), "Switch");
+  Tap("Switch");
+  EXPECT_EQ(tipped(), "Battery");
+  Tap("Switch");
+  ASSERT_TRUE(At("Bars").ActiveSelf());
+  Tap("Battery");
+  EXPECT_EQ(tipped(), "Switch") << "the bars took the touch";
+  app.RunFor(1);
+  Tap("Switch");
+  EXPECT_EQ(tipped(), "Battery");
+  Tap("Switch");
+  Tap("Switch");
+  EXPECT_EQ(tipped(), "Battery") << "an even number of taps more";
+  FollowTip();
+  EXPECT_TRUE(RunUntilWon());
+}
+
 TEST_F(TouchTest, AFallingItemSplashesWhereItLands) {
   StartWith(R"(
   Splash: {extends: effects/splash}
