@@ -49,10 +49,6 @@ bool InteractiveTarget::HasAnimation(std::string_view name) const {
   return !FindSkeleton() || FindSkeleton()->HasAnimation(name);
 }
 
-bool InteractiveTarget::HasEvent(std::string_view name) const {
-  return !FindSkeleton() || FindSkeleton()->HasEvent(name);
-}
-
 void InteractiveTarget::Awake() {
   SetObjectsToActivateState(false);
   targetSkelanim = FindSkeleton();

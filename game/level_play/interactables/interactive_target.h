@@ -34,7 +34,6 @@ class InteractiveTarget final : public Component {
 
   // For content checks. A target without a skeleton takes any name.
   bool HasAnimation(std::string_view name) const;
-  bool HasEvent(std::string_view name) const;
 
   AnimationState& State() const { return targetSkelanim->State(); }
 

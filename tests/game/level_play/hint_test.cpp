@@ -1,6 +1,8 @@
 #include "engine/scene/scenes.h"
 #include "game/level_play/hud/hint_controller.h"
 #include "game/level_play/interactables/steps.h"
+#include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/boot/morvane_root.h"
 #include "tests/game/support/level_test.h"
 
 namespace morvane::game {
@@ -87,6 +89,17 @@ TEST_F(HintTest, ASwipeTipPulsesOverItsItemLikeATap) {
   const float scale = Hand()->LocalScale().x;
   EXPECT_LT(scale, 0.25f);
   EXPECT_GT(scale, 0.8f * 0.25f);
+}
+
+TEST_F(HintTest, AGameWithoutAdsGivesTheTipForNothing) {
+  PlayerPrefsManager::SetPlayerHintCount(0);
+  for (const bool adsActive : {true, false}) {
+    MorvaneRoot::Instance()->isAdsActive = adsActive;
+    Click("Hint");
+    app.RunFor(0.6);
+    EXPECT_EQ(static_cast<bool>(Hand()), !adsActive);
+  }
+  EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), 0);
 }
 
 }  // namespace

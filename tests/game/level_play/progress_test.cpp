@@ -121,6 +121,21 @@ TEST_F(ProgressTest, FinishingASpecialLevelCountsItAndTheNormalLevelBeforeIt) {
   EXPECT_TRUE(Prefs::IsLastSpecialLevelPlayedAndPassed());
 }
 
+TEST_F(ProgressTest, AReplayedSpecialLevelComesBackUncountedAndStillPending) {
+  EnterGame();
+  Prefs::SetLastReplayedLevel(7);
+  Initializer().SpawnLevel(0, /*isSpecialLevel=*/true);
+  RunUntilLevelStarts();
+  Prefs::SetIsLastSpecialLevelPlayedAndPassed(true);
+  Hud().ReplayButtonClicked();
+  RunUntilLevelStarts();
+  EXPECT_TRUE(Hud().isSpecialLevel);
+  EXPECT_EQ(Prefs::CurrentLevel(), 0);
+  EXPECT_EQ(Prefs::FinishedSpecialLevelCount(), 0);
+  EXPECT_FALSE(Prefs::IsLastSpecialLevelPlayedAndPassed()) << "a relaunch comes back to it";
+  EXPECT_EQ(Prefs::LastReplayedLevel(), 7) << "only a normal level's replay is recorded";
+}
+
 TEST_F(ProgressTest, PromotionsAreDueFromTheirStartLevelAtTheirFrequency) {
   EnterGame();
   Entries().showCrossPromo = true;

@@ -1,3 +1,4 @@
+#include "engine/graphics/particle_system.h"
 #include "game/level_play/interactables/interactive_trap.h"
 #include "game/level_play/interactables/steps.h"
 #include "game/level_play/props/moving_interactive.h"
@@ -95,6 +96,25 @@ TEST_F(TargetTest, ListenersActOnTheirOwnEventAfterTheirDelay) {
   EXPECT_EQ(At("puff").Position(), Vec3(0, 0, -0.1f));
   app.RunFor(0.2);
   EXPECT_FALSE(At("Lamp").ActiveSelf());
+}
+
+// The sparks burst as they start, and would not burst again while they still emit.
+TEST_F(TargetTest, AParticleListenerShowsItsEffectAndStartsItAfreshOnEveryEvent) {
+  WriteContent("sparks.yaml", "{asset: EventDataAction, eventActionType: EnablePartcile, eventName: beat}");
+  InteractiveTarget& target = StartWith(R"(
+    SkeletonEventListener: {eventDataAction: sparks, particleToBeEnabled: Sparks}
+  Sparks: {active: false, ParticleSystem: {images: [effects/spark], burst: 4, duration: 3, lifetime: [1, 1]}}
+)");
+  const ParticleSystem& sparks = Get<ParticleSystem>("Sparks");
+  MainStep(target, "short");
+  app.RunFor(0.6);
+  EXPECT_TRUE(At("Sparks").ActiveSelf());
+  EXPECT_GT(sparks.ParticleCount(), 0);
+  app.RunFor(1);
+  ASSERT_EQ(sparks.ParticleCount(), 0) << "the first burst has lived out its life";
+  MainStep(target, "short");
+  app.RunFor(0.6);
+  EXPECT_GT(sparks.ParticleCount(), 0);
 }
 
 constexpr std::string_view kWalker = R"(

@@ -6,6 +6,7 @@
 #include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
+#include "sdk/ads/kestrane.h"
 #include "tests/game/support/game_test.h"
 
 namespace morvane::game {
@@ -61,6 +62,21 @@ TEST_F(TenthLevelTest, AnAcceptedSpecialLevelIsPlayedBeforeTheEleventh) {
   EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 10);
   EXPECT_EQ(PlayerPrefsManager::FinishedSpecialLevelCount(), 1);
   EXPECT_TRUE(PlayerPrefsManager::IsLastSpecialLevelPlayedAndPassed());
+}
+
+TEST_F(TenthLevelTest, ASpecialLevelBehindAVideoStartsOnceTheVideoHasBeenWatched) {
+  player.answers.playsSpecialLevels = true;
+  ServeRemoteValues(R"({"giveSpecialLevelsWithRewardedAdAndroid": true})");
+  StartAtTheTenthLevel();
+  ASSERT_TRUE(player.WaitUntil([] { return sdk::Kestrane::RewardedVideo().IsLoaded(); }, 60));
+  player.WinLevel();
+  ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Play")); }, 20));
+  EXPECT_TRUE(Scenes::FindObject("SpecialPopUp/Panel/Body/Play/AdMark"));
+  player.Press("Play");
+  ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("SkipAd")); }, 10));
+  EXPECT_FALSE(LevelManager::CurrentLevel()->IsSpecial());
+  ASSERT_TRUE(player.WaitUntil([] { return LevelManager::CurrentLevel()->IsSpecial(); }, 60));
+  EXPECT_FALSE(PlayerPrefsManager::IsLastSpecialLevelPlayedAndPassed());
 }
 
 TEST_F(TenthLevelTest, ADeclinedSpecialLevelLeadsToTheEleventhAndStaysDeclinedAfterARelaunch) {

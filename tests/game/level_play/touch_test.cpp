@@ -1,3 +1,4 @@
+#include "engine/animation/skeleton/skeleton.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_probe.h"
 #include "game/level_play/interactables/steps.h"
@@ -49,6 +50,29 @@ TEST_F(TouchTest, AHeldItemFollowsTheFingerOnTopAndGoesHomeWhenTheDropMisses) {
   Drag("Hammer", "Victim");
   EXPECT_TRUE(IsUsedUp("Hammer"));
   EXPECT_TRUE(RunUntilWon());
+}
+
+TEST_F(TouchTest, AnItemInAHandIsLetGoWhileHeldAndGoesBackToTheHand) {
+  StartWith(R"(
+  Ladle:
+    extends: items/drag
+    Sprite: {image: props/hammer}
+    BoneFollower: {skeleton: Victim, bone: handR}
+    InteractiveObject: {relatedInteractiveTarget: Victim, mustCollideWithTargetToActivate: true}
+)");
+  app.Step();
+  Press(PlaceOf("Ladle"));
+  MoveTo({1.5, 2});
+  EXPECT_LT(glm::distance(Vec2(At("Ladle").Position()), Vec2(1.5f, 2)), 0.01f);
+
+  // The hand has moved meanwhile: the item follows it, not the place where it was picked up.
+  At("Victim").SetPosition({-1, -3, 0});
+  Lift();
+  app.Step();
+  const Mat4 handToWorld = At("Victim").LocalToWorld() * Get<Skeleton>("Victim").BoneToObject("handR");
+  const Vec2 hand(TransformPoint(handToWorld, Vec3(0)));
+  EXPECT_LT(glm::distance(Vec2(At("Ladle").Position()), hand), 0.01f);
+  EXPECT_TRUE(Get<InteractiveObject>("Ladle").CanBeTouched());
 }
 
 TEST_F(TouchTest, ASecondFingerNeitherMovesNorDropsTheItem) {
@@ -140,6 +164,27 @@ TEST_F(TouchTest, ASwitchFlipsWithEveryTap) {
     EXPECT_EQ(Get<Sprite>("Switch").image.Name(), on ? "props/switch_on" : "props/switch_off");
     Tap("Switch");
   }
+}
+
+// The battery sits behind laser bars that a switch turns off and on again.
+TEST_F(TouchTest, TheTipGoesBackToTheSwitchWhenTheBarsAreBackInTheWay) {
+  StartShippedLevel("levels/level_36");
+  const auto tipped = [] { return Level().CurrentTip()->Item()->Name(); };
+  EXPECT_EQ(tipped(), "Switch");
+  Tap("Switch");
+  EXPECT_EQ(tipped(), "Battery");
+  Tap("Switch");
+  ASSERT_TRUE(At("Bars").ActiveSelf());
+  Tap("Battery");
+  EXPECT_EQ(tipped(), "Switch") << "the bars took the touch";
+  app.RunFor(1);
+  Tap("Switch");
+  EXPECT_EQ(tipped(), "Battery");
+  Tap("Switch");
+  Tap("Switch");
+  EXPECT_EQ(tipped(), "Battery") << "an even number of taps more";
+  FollowTip();
+  EXPECT_TRUE(RunUntilWon());
 }
 
 TEST_F(TouchTest, AFallingItemSplashesWhereItLands) {
