@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/preferences.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
@@ -159,6 +162,33 @@ TEST_F(DailyRewardsTest, AStoredDayOutsideTheCalendarCountsAsNone) {
   Preferences::SetInt("DailyRewardsLastTakenRewardDay", 42);
   ASSERT_TRUE(OffersAfter(0)) << "with none taken, a day is due at once";
   EXPECT_EQ(Receivable(), 0);
+}
+
+// A calendar that asks a world clock for its date; its reply's date stands a day ahead of the device.
+TEST_F(DailyRewardsTest, TheWorldClocksDateCountsAndAFailedAskingFallsBackToTheDevices) {
+  const std::filesystem::path shipped = AppSetup::ShippedContent().front() / "shell/daily_rewards.yaml";
+  std::ifstream file(shipped);
+  std::string yaml{std::istreambuf_iterator<char>(file), {}};
+  const std::string manager = "DailyRewardsManager:\n";
+  ASSERT_NE(yaml.find(manager), std::string::npos);
+  yaml.replace(yaml.find(manager), manager.size(),
+               manager + "  fetchDateFromWeb: true\n  worldClockHost: https://clock.example\n");
+  WriteContent("shell/daily_rewards.yaml", yaml);
+
+  io.http->Answer("clock.example", HttpResponse::Failed("unreachable"));
+  FirstLaunch();
+  ASSERT_TRUE(OffersAfter(0)) << "day 0, on the device's date";
+  EXPECT_TRUE(app.Logged().Contains("The world clock gave no date"));
+  Collect();
+
+  const DateTime tomorrow = Calendar::LocalNow().Date() + std::chrono::days(1);
+  io.http->Serve("clock.example/api/json/est/now",
+                 fmt::format(R"({{"$id":"1","currentDateTime":"{:04}-{:02}-{:02}T03:15-05:00"}})",
+                             tomorrow.Year(), tomorrow.Month(), tomorrow.Day()));
+  app.Launch();
+  ASSERT_TRUE(PanelOpens()) << "the world clock says that a day has passed";
+  EXPECT_EQ(Receivable(), 1);
+  EXPECT_EQ(DailyRewardDays::LastStartDate(), tomorrow);
 }
 
 TEST(WorldClockDateTest, OnlyAWholeDateInItsPlaceCounts) {
