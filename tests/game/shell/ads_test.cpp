@@ -74,6 +74,21 @@ TEST_F(AdsTest, TheRatePromptComesOnceAndThenTheInterstitialAndThenTheButton) {
   EXPECT_TRUE(Offers("CloseAd")) << "the prompt does not come a second time in a run";
 }
 
+TEST_F(AdsTest, TheRatePromptHoldsAppOpenAdsBackForFiftySeconds) {
+  AtLaunch([] { GameDataManager::Entries().gameConfig.showRatePopupAfterLevel = 3; });
+  ServeRemoteValues(R"({"showAppOpenAd": true, "appOpenAdWaitDurationAtStart": 0})");
+  LaunchToLevel();
+  player.WinLevel();
+  ASSERT_TRUE(Offers("AskLater"));
+  const double promptAt = app.Clock().SteadySeconds();
+  player.Press("AskLater");
+  player.ReachEndPage();
+  ASSERT_LT(app.Clock().SteadySeconds() - promptAt, 40);
+  EXPECT_FALSE(ShowsAppOpenAdAfterAbsence());
+  app.RunFor(50 - (app.Clock().SteadySeconds() - promptAt));
+  EXPECT_TRUE(ShowsAppOpenAdAfterAbsence());
+}
+
 TEST_F(AdsTest, AnAppOpenAdComesAtStartUpAndAfterAnAbsenceThatWasNotForAnAd) {
   ServeRemoteValues(R"({"showAppOpenAd": true})");
   app.Launch();
