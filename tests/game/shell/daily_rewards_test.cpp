@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/core/preferences.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
@@ -166,14 +163,8 @@ TEST_F(DailyRewardsTest, AStoredDayOutsideTheCalendarCountsAsNone) {
 
 // A calendar that asks a world clock for its date; its reply's date stands a day ahead of the device.
 TEST_F(DailyRewardsTest, TheWorldClocksDateCountsAndAFailedAskingFallsBackToTheDevices) {
-  const std::filesystem::path shipped = AppSetup::ShippedContent().front() / "shell/daily_rewards.yaml";
-  std::ifstream file(shipped);
-  std::string yaml{std::istreambuf_iterator<char>(file), {}};
-  const std::string manager = "DailyRewardsManager:\n";
-  ASSERT_NE(yaml.find(manager), std::string::npos);
-  yaml.replace(yaml.find(manager), manager.size(),
-               manager + "  fetchDateFromWeb: true\n  worldClockHost: https://clock.example\n");
-  WriteContent("shell/daily_rewards.yaml", yaml);
+  EditContent("shell/daily_rewards.yaml", "DailyRewardsManager:\n",
+              "DailyRewardsManager:\n  fetchDateFromWeb: true\n  worldClockHost: https://clock.example\n");
 
   io.http->Answer("clock.example", HttpResponse::Failed("unreachable"));
   FirstLaunch();
