@@ -73,7 +73,8 @@ TEST_F(GameInitializeManagerTest, TheGameSceneWaitsForEachCustomProcessOnce) {
   EXPECT_EQ(GameInitializeManager::InitializationProgress(), 14);
   EXPECT_FALSE(LetsTheGameIn(5));
   // The older form, which also names a result and a duration, counts the same.
-  GameInitializeManager::OnCustomProcessInitializationCompleted("Save", InitializationResult::Initialized, 2.5);
+  GameInitializeManager::OnCustomProcessInitializationCompleted("Save", InitializationResult::Initialized,
+                                                                2.5);
   EXPECT_TRUE(LetsTheGameIn(5));
   EXPECT_EQ(finished, 1);
 }
