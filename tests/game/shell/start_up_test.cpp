@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_probe.h"
+#include "game/level_play/runtime/level_initializer.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
 #include "game/shell/boot/initialize_manager.h"
@@ -59,6 +60,18 @@ TEST_F(StartUpTest, ModulesThatFailOfflineDoNotStopTheGame) {
   EXPECT_TRUE(player.WaitUntil([] { return sdk::Kestrane::RewardedVideo().IsLoaded(); }, 60));
   EXPECT_EQ(PlayerPrefsManager::SessionCount(), 1) << "the late modules must not run start-up again";
   ExpectOfflineErrors();
+}
+
+TEST_F(StartUpTest, ALaunchReturnsToASpecialLevelThatWasNotPassed) {
+  ResumeAt(4);
+  AtLaunch([] { GameDataManager::Entries().showSpecialLevelsAndroid = true; });
+  EXPECT_FALSE(LaunchToLevel()->IsSpecial());
+  PlayerPrefsManager::SetIsLastSpecialLevelPlayedAndPassed(false);
+  PlayerPrefsManager::SetFinishedSpecialLevelCount(1);
+
+  const Ref<LevelController> level = LaunchToLevel();
+  EXPECT_TRUE(level->IsSpecial());
+  EXPECT_EQ(level->levelID, EntryAt(LevelInitializer::Instance()->activeOrderedSpecialLevels, 1));
 }
 
 TEST_F(StartUpTest, TheFirstLevelFollowsTheRemoteOrder) {
