@@ -105,5 +105,14 @@ TEST_F(StartUpTest, FacebookIsActivatedAndItsDialogsStopTime) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(StartUpTest, AFacebookThatFailsToStartIsOnlyLogged) {
+  app.setup.backends.push_back([] {
+    Backend<platform::IFacebook>::Emplace<platform::LocalFacebook>().script.Next("init", {.fails = true});
+  });
+  LaunchToLevel();
+  EXPECT_TRUE(app.Logged().Contains("Failed to Initialize the Facebook SDK"));
+  EXPECT_THAT(Journal("facebook", "activate_app"), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace morvane::game
