@@ -203,6 +203,17 @@ TEST_F(MapTest, ANewCharacterWithoutATitleStillGetsTheOrdinaryPopup) {
   EXPECT_THAT(Texts(), Contains("LEVEL 1001"));
 }
 
+TEST_F(MapTest, AMapThatCannotBeLoadedLeavesThePlayerInTheLevel) {
+  std::erase(app.setup.scenes, "MapScene");
+  AtProgress(4, 4, 0, false);
+  LaunchToLevel();
+  player.Press("TopBar/Home");
+  app.RunFor(2);
+  EXPECT_EQ(app.Logged().Take("MapScene"), 1);
+  EXPECT_TRUE(Scenes::IsLoaded("GameScene"));
+  EXPECT_TRUE(FindPressable("Hint")) << "the level is still on show";
+}
+
 TEST(SagaMapUITest, CountsTheLevelsOfTheBlockOfTen) {
   EXPECT_EQ(SagaMapUI::BlockCount(0, 0), "0 / 10");
   EXPECT_EQ(SagaMapUI::BlockCount(6, 0), "6 / 10");
