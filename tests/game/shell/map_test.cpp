@@ -203,6 +203,29 @@ TEST_F(MapTest, ANewCharacterWithoutATitleStillGetsTheOrdinaryPopup) {
   EXPECT_THAT(Texts(), Contains("LEVEL 1001"));
 }
 
+TEST_F(MapTest, APlayerWhoLeavesALevelForTheMapCanPlayItAgainOrAnEarlierOne) {
+  AtProgress(4, 4, 0, false);
+  GoHome();
+  EXPECT_FALSE(IsPlayOffered());
+  for (const int number : {5, 2}) {
+    SCOPED_TRACE(number);
+    Scroll().CenterOn(Point(number).Self());
+    app.RunFor(0.5);
+    player.hand.Tap(*Point(number).Self().FindChild("Button")->Get<Control>()->PressPoint());
+    ASSERT_TRUE(player.WaitUntil(IsPlayOffered, 5));
+    app.RunFor(0.5);
+    player.Press("Window/Panel/Body/Play");
+    const Ref<LevelController> level = player.ReachLevel();
+    EXPECT_EQ(level->Self().Parent()->ChildCount(), 1);
+    EXPECT_THAT(Texts(), Contains(fmt::format("Level {}", number)));
+    EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), number - 1);
+    EXPECT_EQ(PlayerPrefsManager::LatestLevel(), 4);
+    player.Press("TopBar/Home");
+    ASSERT_TRUE(player.WaitUntil([] { return IsMapShown(); }, 10));
+    app.RunFor(0.5);
+  }
+}
+
 TEST_F(MapTest, AMapThatCannotBeLoadedLeavesThePlayerInTheLevel) {
   std::erase(app.setup.scenes, "MapScene");
   AtProgress(4, 4, 0, false);
