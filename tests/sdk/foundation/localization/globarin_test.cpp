@@ -202,6 +202,16 @@ TEST_F(GlobarinTest, SheetsAreImportedIntoOneTableWithoutTheirFaultyColumnsAndRo
        {"Klingon title is not a valid language.", "English title not unique.", "yes key not unique."}) {
     EXPECT_EQ(app.Logged().Take(error), 2) << error;
   }
+
+  // What is deleted stays deleted until the next import.
+  app.Launch();
+  const Ref<RawDataStore> store = Resources::Load<RawDataStore>("Config/RawDataStore");
+  store->Delete();
+  EXPECT_THAT(store->Data(), testing::IsEmpty());
+  store->Import();
+  EXPECT_EQ(store->Data(), expected);
+  EXPECT_GT(app.Logged().Take("title is not a valid language."), 0);
+  for (const char* error : {"title not unique.", "key not unique."}) app.Logged().Take(error);
 }
 
 TEST_F(GlobarinTest, TheContentCheckReportsWhatIsWrongWithTheLanguages) {
