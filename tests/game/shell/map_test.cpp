@@ -237,6 +237,31 @@ TEST_F(MapTest, AMapThatCannotBeLoadedLeavesThePlayerInTheLevel) {
   EXPECT_TRUE(FindPressable("Hint")) << "the level is still on show";
 }
 
+TEST_F(MapTest, ANewCharacterWithATitleHasAPopupOfItsOwn) {
+  std::vector<std::string> titles;
+  for (int block = 1; block <= 100; ++block) titles.push_back(fmt::format("Character {}", block));
+  EditContent("map/play_popup.yaml", "NewZoravPopup: {zoravTitleText: Panel/Header/Title}",
+              fmt::format("NewZoravPopup: {{zoravTitleText: Panel/Header/Title, zoravTitles: [{}]}}",
+                          fmt::join(titles, ", ")));
+  AtProgress(999, 1000, 1000, false);
+  GoHome();
+  PlayerPrefsManager::SetCurrentLevel(1000);
+  PlayPopup::Instance()->OpenPopup();
+  app.RunFor(0.5);
+  EXPECT_FALSE(IsPlayOffered());
+  EXPECT_THAT(Texts(), Contains("Character 100"));
+  player.Press("NewZoravPopup/Panel/Header/Close");
+  app.RunFor(0.5);
+  EXPECT_FALSE(Scenes::FindObject("NewZoravPopup/Panel"));
+
+  PlayPopup::Instance()->OpenPopup();
+  app.RunFor(0.5);
+  player.Press("NewZoravPopup/Panel/Body/Play");
+  player.ReachLevel();
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 1000);
+  EXPECT_THAT(Texts(), Contains("Level 1001"));
+}
+
 TEST(SagaMapUITest, CountsTheLevelsOfTheBlockOfTen) {
   EXPECT_EQ(SagaMapUI::BlockCount(0, 0), "0 / 10");
   EXPECT_EQ(SagaMapUI::BlockCount(6, 0), "6 / 10");
