@@ -161,6 +161,23 @@ TEST_F(DailyRewardsTest, AStoredDayOutsideTheCalendarCountsAsNone) {
   EXPECT_EQ(Receivable(), 0);
 }
 
+TEST_F(DailyRewardsTest, ClosingTheSaveProcessPanelBeginsTheWeekAgain) {
+  FirstLaunch();
+  ASSERT_TRUE(OffersAfter(0));
+  Collect();
+  ASSERT_TRUE(OffersAfter(1));
+  EXPECT_EQ(Receivable(), 1);
+  DailyRewardsManager& manager = *DailyRewardsManager::Instance();
+  manager.OnCloseSaveProcessPanel();
+  EXPECT_EQ(DailyRewardDays::StoredLastTaken(), DailyRewardDays::kNoneTaken);
+  EXPECT_EQ(Receivable(), 0);
+  EXPECT_FALSE(Scenes::FindObject("DailyRewards/SaveProcess"));
+  const int hints = PlayerPrefsManager::PlayerHintCount();
+  Collect();
+  EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), hints + kDayHints[0]);
+  EXPECT_EQ(DailyRewardDays::StoredLastTaken(), 0);
+}
+
 // A calendar that asks a world clock for its date; its reply's date stands a day ahead of the device.
 TEST_F(DailyRewardsTest, TheWorldClocksDateCountsAndAFailedAskingFallsBackToTheDevices) {
   EditContent("shell/daily_rewards.yaml", "DailyRewardsManager:\n",
