@@ -3,6 +3,7 @@
 #include "engine/core/preferences.h"
 #include "engine/core/time.h"
 #include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/meta/notification_manager.h"
 #include "sdk/player_services/inventory/knapsor.h"
 #include "sdk/player_services/notifications/wendrel.h"
 #include "tests/game/support/game_test.h"
@@ -100,6 +101,15 @@ TEST_F(NotificationsTest, TheLaterOnesComeOnTheirDayInTheEveningInThePlayersLang
               e.id == 5 ? std::optional<TimeSpan>(std::chrono::days(7)) : std::nullopt);
   }
   EXPECT_EQ(Scheduled(1).body, "Come back and play again!☠️");
+
+  // The two-minute one, which the game does not use, reads as the two-hour one.
+  NotificationManager::Instance()->SetFirstLogout2MinLaterNotification();
+  const Notification twoHours = Scheduled(1);
+  const Notification twoMinutes = Scheduled(6);
+  EXPECT_EQ(twoMinutes.title, twoHours.title);
+  EXPECT_EQ(twoMinutes.body, twoHours.body);
+  EXPECT_NEAR(HoursUntil(twoMinutes), 2.0 / 60, 0.001);
+  EXPECT_TRUE(app.Logged().Contains("2 mint Notification *******"));
 }
 
 TEST_F(NotificationsTest, WithoutAFirstLaunchTimeNothingIsScheduledAndTheTimeIsNoted) {
