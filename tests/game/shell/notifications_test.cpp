@@ -2,6 +2,7 @@
 
 #include "engine/core/preferences.h"
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/meta/notification_manager.h"
 #include "sdk/player_services/inventory/knapsor.h"
@@ -73,6 +74,16 @@ TEST_F(NotificationsTest, LeavingSchedulesTheFirstDaysOnlyWhileTheyLastAndComing
 
   LeaveAfter(std::chrono::hours(30));
   EXPECT_THAT(ScheduledIds(), ElementsAre(3, 4, 5));
+}
+
+TEST_F(NotificationsTest, APlayerWhoLeavesFromTheMapIsRemindedToo) {
+  Launch();
+  player.Press("TopBar/Home");
+  ASSERT_TRUE(player.WaitUntil([] { return Scenes::IsLoaded("MapScene"); }, 10));
+  LeaveAfter(std::chrono::minutes(5));
+  EXPECT_THAT(ScheduledIds(), ElementsAre(2, 1, 3, 4, 5));
+  ComeBack();
+  EXPECT_THAT(ScheduledIds(), testing::IsEmpty());
 }
 
 TEST_F(NotificationsTest, TheLaterOnesComeOnTheirDayInTheEveningInThePlayersLanguage) {
