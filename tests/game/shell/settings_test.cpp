@@ -70,7 +70,7 @@ TEST_F(SettingsTest, EachSwitchFlipsItsSettingAndShowsIt) {
   EXPECT_FALSE(Scenes::Find<SettingsPanel>()->IsOpen());
 }
 
-TEST_F(SettingsTest, ThePagesOpenFromTheLevelsPanelAndThePanelFromTheMap) {
+TEST_F(SettingsTest, ThePagesOpenFromTheLevelsPanelAndThePanelWorksOnTheMapToo) {
   LaunchToLevel();
   OpenSettings();
   for (const auto& [button, title] :
@@ -90,6 +90,11 @@ TEST_F(SettingsTest, ThePagesOpenFromTheLevelsPanelAndThePanelFromTheMap) {
   EXPECT_FALSE(FindPressable("Body/Sound/Switch"));
   OpenSettings();
   EXPECT_TRUE(Scenes::Find<SettingsPanel>()->IsOpen());
+  player.Press("Language/Choice");
+  player.Press("Deutsch");
+  app.RunFor(0.5);
+  EXPECT_EQ(sdk::Globarin::ActiveLanguageCode(), "de");
+  EXPECT_EQ(PlayerPrefsManager::SelectedLanguageKey(), "de");
 }
 
 TEST_F(SettingsTest, APickedLanguageShowsAtOnceAndIsKept) {
