@@ -6,6 +6,7 @@
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
 #include "game/shell/boot/initialize_manager.h"
+#include "platform/max/local_max.h"
 #include "sdk/ads/kestrane.h"
 #include "sdk/player_services/inventory/knapsor.h"
 #include "tests/game/support/game_test.h"
@@ -74,6 +75,21 @@ TEST_F(AdsTest, TheRatePromptComesOnceAndThenTheInterstitialAndThenTheButton) {
   EXPECT_TRUE(Offers("CloseAd")) << "the prompt does not come a second time in a run";
 }
 
+TEST_F(AdsTest, TheRatePromptHoldsAppOpenAdsBackForFiftySeconds) {
+  AtLaunch([] { GameDataManager::Entries().gameConfig.showRatePopupAfterLevel = 3; });
+  ServeRemoteValues(R"({"showAppOpenAd": true, "appOpenAdWaitDurationAtStart": 0})");
+  LaunchToLevel();
+  player.WinLevel();
+  ASSERT_TRUE(Offers("AskLater"));
+  const double promptAt = app.Clock().SteadySeconds();
+  player.Press("AskLater");
+  player.ReachEndPage();
+  ASSERT_LT(app.Clock().SteadySeconds() - promptAt, 40);
+  EXPECT_FALSE(ShowsAppOpenAdAfterAbsence());
+  app.RunFor(50 - (app.Clock().SteadySeconds() - promptAt));
+  EXPECT_TRUE(ShowsAppOpenAdAfterAbsence());
+}
+
 TEST_F(AdsTest, AnAppOpenAdComesAtStartUpAndAfterAnAbsenceThatWasNotForAnAd) {
   ServeRemoteValues(R"({"showAppOpenAd": true})");
   app.Launch();
@@ -94,6 +110,16 @@ TEST_F(AdsTest, AnAppOpenAdComesAtStartUpAndAfterAnAbsenceThatWasNotForAnAd) {
 
   sdk::Knapsor::AddItem(std::string(kAdFreeItem), 1);
   EXPECT_FALSE(ShowsAppOpenAdAfterAbsence());
+}
+
+TEST_F(AdsTest, ABannerThatFindsNoAdIsLoggedWithItsError) {
+  for (const std::string unit : {"test-banner-fast: {", "test-banner: {"})
+    EditContent("Config/LocalMaxConfig.yaml", unit, unit + "fill: 0, ");
+  LaunchToLevel();
+  EXPECT_TRUE(app.RunUntil([this] { return app.Logged().Contains("bannerfailedToLoad"); }, 20));
+  EXPECT_TRUE(app.Logged().Contains("BANNER test-banner-fast from '', eCPM 0 ???????ErrorDataObtained"));
+  EXPECT_TRUE(app.Logged().Contains(fmt::format("{} ???????ErrorDataObtained", platform::LocalMax::kNoFill)));
+  EXPECT_FALSE(app.Logged().Contains("??????? AdDataObtained"));
 }
 
 TEST_F(AdsTest, StartUpDoesNotWaitLongForAnAppOpenAd) {

@@ -161,6 +161,44 @@ TEST_F(DailyRewardsTest, AStoredDayOutsideTheCalendarCountsAsNone) {
   EXPECT_EQ(Receivable(), 0);
 }
 
+TEST_F(DailyRewardsTest, ClosingTheSaveProcessPanelBeginsTheWeekAgain) {
+  FirstLaunch();
+  ASSERT_TRUE(OffersAfter(0));
+  Collect();
+  ASSERT_TRUE(OffersAfter(1));
+  EXPECT_EQ(Receivable(), 1);
+  DailyRewardsManager& manager = *DailyRewardsManager::Instance();
+  manager.OnCloseSaveProcessPanel();
+  EXPECT_EQ(DailyRewardDays::StoredLastTaken(), DailyRewardDays::kNoneTaken);
+  EXPECT_EQ(Receivable(), 0);
+  EXPECT_FALSE(Scenes::FindObject("DailyRewards/SaveProcess"));
+  const int hints = PlayerPrefsManager::PlayerHintCount();
+  Collect();
+  EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), hints + kDayHints[0]);
+  EXPECT_EQ(DailyRewardDays::StoredLastTaken(), 0);
+}
+
+// A calendar that asks a world clock for its date; its reply's date stands a day ahead of the device.
+TEST_F(DailyRewardsTest, TheWorldClocksDateCountsAndAFailedAskingFallsBackToTheDevices) {
+  EditContent("shell/daily_rewards.yaml", "DailyRewardsManager:\n",
+              "DailyRewardsManager:\n  fetchDateFromWeb: true\n  worldClockHost: https://clock.example\n");
+
+  io.http->Answer("clock.example", HttpResponse::Failed("unreachable"));
+  FirstLaunch();
+  ASSERT_TRUE(OffersAfter(0)) << "day 0, on the device's date";
+  EXPECT_TRUE(app.Logged().Contains("The world clock gave no date"));
+  Collect();
+
+  const DateTime tomorrow = Calendar::LocalNow().Date() + std::chrono::days(1);
+  io.http->Serve("clock.example/api/json/est/now",
+                 fmt::format(R"({{"$id":"1","currentDateTime":"{:04}-{:02}-{:02}T03:15-05:00"}})",
+                             tomorrow.Year(), tomorrow.Month(), tomorrow.Day()));
+  app.Launch();
+  ASSERT_TRUE(PanelOpens()) << "the world clock says that a day has passed";
+  EXPECT_EQ(Receivable(), 1);
+  EXPECT_EQ(DailyRewardDays::LastStartDate(), tomorrow);
+}
+
 TEST(WorldClockDateTest, OnlyAWholeDateInItsPlaceCounts) {
   const std::string good =
       R"({"$id":"1","currentDateTime":"2026-12-29T03:15-05:00","utcOffset":"-05:00:00"})";

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/console/debug_console.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_text.h"
 #include "game/level_play/runtime/level_initializer.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/morvane_root.h"
@@ -38,6 +40,9 @@ class DebugOptionsTest : public GameTest {
   static void Set(std::string_view category, std::string_view name, int value) {
     std::get<ConsoleValue<int>>(Row(category, name).content).set(value);
   }
+  static int Shown(std::string_view category, std::string_view name) {
+    return std::get<ConsoleValue<int>>(Row(category, name).content).get();
+  }
 
   bool MapOpens() {
     return app.RunUntil([] { return Scenes::IsLoaded("MapScene") && MapManager::Instance(); }, 10);
@@ -51,12 +56,16 @@ TEST_F(DebugOptionsTest, TheLevelNumbersAreKeptWithinTheirRanges) {
   const struct {
     int asked, level, special;
   } cases[] = {{0, 1, 1}, {1, 1, 1}, {7, 7, 7}, {40, 40, 25}, {5000, 1000, 25}};
+  EXPECT_EQ(Shown(kLevel, "SetToLevel"), 1);
+  EXPECT_EQ(Shown(kSpecial, "SetToSpecialLevel"), 1);
   for (const auto& [asked, level, special] : cases) {
     SCOPED_TRACE(asked);
     Set(kLevel, "SetToLevel", asked);
+    EXPECT_EQ(Shown(kLevel, "SetToLevel"), asked);
     Press(kLevel, "ChangeLastPlayedLevelNumber");
     EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), level);
     Set(kSpecial, "SetToSpecialLevel", asked);
+    EXPECT_EQ(Shown(kSpecial, "SetToSpecialLevel"), asked);
     Press(kSpecial, "ChangeLastPlayedSpecialLevel");
     EXPECT_EQ(PlayerPrefsManager::FinishedSpecialLevelCount(), special);
   }
@@ -134,6 +143,21 @@ TEST_F(DebugOptionsTest, TimedHelpersActivateAndDestroyInGameTime) {
   app.RunFor(1.5);
   EXPECT_TRUE(root->FindChild("Later")->ActiveSelf());
   EXPECT_FALSE(root->FindChild("Brief"));
+}
+
+TEST_F(DebugOptionsTest, TheTextureReadoutFollowsThePicturesInUseWhileItIsOn) {
+  LaunchToLevel();
+  const Ref<SceneObject> root = Spawn(R"(
+    ProfilerForInGameStatics: {profilerText: Text}
+    children: {Text: {UiText: {}}}
+  )");
+  const Ref<UiText> text = root->FindChild("Text")->Get<UiText>();
+  app.RunFor(0.1);
+  EXPECT_EQ(text->GetText(), ProfilerForInGameStatics::Readout(Texture::MemoryInUse()));
+  root->Get<ProfilerForInGameStatics>()->SetEnabled(false);
+  text->SetText("off");
+  app.RunFor(0.1);
+  EXPECT_EQ(text->GetText(), "off");
 }
 
 TEST(ProfilerForInGameStaticsTest, ReadsWholeMegabytes) {

@@ -203,6 +203,65 @@ TEST_F(MapTest, ANewCharacterWithoutATitleStillGetsTheOrdinaryPopup) {
   EXPECT_THAT(Texts(), Contains("LEVEL 1001"));
 }
 
+TEST_F(MapTest, APlayerWhoLeavesALevelForTheMapCanPlayItAgainOrAnEarlierOne) {
+  AtProgress(4, 4, 0, false);
+  GoHome();
+  EXPECT_FALSE(IsPlayOffered());
+  for (const int number : {5, 2}) {
+    SCOPED_TRACE(number);
+    Scroll().CenterOn(Point(number).Self());
+    app.RunFor(0.5);
+    player.hand.Tap(*Point(number).Self().FindChild("Button")->Get<Control>()->PressPoint());
+    ASSERT_TRUE(player.WaitUntil(IsPlayOffered, 5));
+    app.RunFor(0.5);
+    player.Press("Window/Panel/Body/Play");
+    const Ref<LevelController> level = player.ReachLevel();
+    EXPECT_EQ(level->Self().Parent()->ChildCount(), 1);
+    EXPECT_THAT(Texts(), Contains(fmt::format("Level {}", number)));
+    EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), number - 1);
+    EXPECT_EQ(PlayerPrefsManager::LatestLevel(), 4);
+    player.Press("TopBar/Home");
+    ASSERT_TRUE(player.WaitUntil([] { return IsMapShown(); }, 10));
+    app.RunFor(0.5);
+  }
+}
+
+TEST_F(MapTest, AMapThatCannotBeLoadedLeavesThePlayerInTheLevel) {
+  std::erase(app.setup.scenes, "MapScene");
+  AtProgress(4, 4, 0, false);
+  LaunchToLevel();
+  player.Press("TopBar/Home");
+  app.RunFor(2);
+  EXPECT_EQ(app.Logged().Take("MapScene"), 1);
+  EXPECT_TRUE(Scenes::IsLoaded("GameScene"));
+  EXPECT_TRUE(FindPressable("Hint")) << "the level is still on show";
+}
+
+TEST_F(MapTest, ANewCharacterWithATitleHasAPopupOfItsOwn) {
+  std::vector<std::string> titles;
+  for (int block = 1; block <= 100; ++block) titles.push_back(fmt::format("Character {}", block));
+  EditContent("map/play_popup.yaml", "NewZoravPopup: {zoravTitleText: Panel/Header/Title}",
+              fmt::format("NewZoravPopup: {{zoravTitleText: Panel/Header/Title, zoravTitles: [{}]}}",
+                          fmt::join(titles, ", ")));
+  AtProgress(999, 1000, 1000, false);
+  GoHome();
+  PlayerPrefsManager::SetCurrentLevel(1000);
+  PlayPopup::Instance()->OpenPopup();
+  app.RunFor(0.5);
+  EXPECT_FALSE(IsPlayOffered());
+  EXPECT_THAT(Texts(), Contains("Character 100"));
+  player.Press("NewZoravPopup/Panel/Header/Close");
+  app.RunFor(0.5);
+  EXPECT_FALSE(Scenes::FindObject("NewZoravPopup/Panel"));
+
+  PlayPopup::Instance()->OpenPopup();
+  app.RunFor(0.5);
+  player.Press("NewZoravPopup/Panel/Body/Play");
+  player.ReachLevel();
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 1000);
+  EXPECT_THAT(Texts(), Contains("Level 1001"));
+}
+
 TEST(SagaMapUITest, CountsTheLevelsOfTheBlockOfTen) {
   EXPECT_EQ(SagaMapUI::BlockCount(0, 0), "0 / 10");
   EXPECT_EQ(SagaMapUI::BlockCount(6, 0), "6 / 10");

@@ -2,7 +2,9 @@
 
 #include "engine/core/preferences.h"
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 #include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/meta/notification_manager.h"
 #include "sdk/player_services/inventory/knapsor.h"
 #include "sdk/player_services/notifications/wendrel.h"
 #include "tests/game/support/game_test.h"
@@ -74,6 +76,16 @@ TEST_F(NotificationsTest, LeavingSchedulesTheFirstDaysOnlyWhileTheyLastAndComing
   EXPECT_THAT(ScheduledIds(), ElementsAre(3, 4, 5));
 }
 
+TEST_F(NotificationsTest, APlayerWhoLeavesFromTheMapIsRemindedToo) {
+  Launch();
+  player.Press("TopBar/Home");
+  ASSERT_TRUE(player.WaitUntil([] { return Scenes::IsLoaded("MapScene"); }, 10));
+  LeaveAfter(std::chrono::minutes(5));
+  EXPECT_THAT(ScheduledIds(), ElementsAre(2, 1, 3, 4, 5));
+  ComeBack();
+  EXPECT_THAT(ScheduledIds(), testing::IsEmpty());
+}
+
 TEST_F(NotificationsTest, TheLaterOnesComeOnTheirDayInTheEveningInThePlayersLanguage) {
   Launch();
   LeaveAfter(std::chrono::minutes(5));
@@ -100,6 +112,15 @@ TEST_F(NotificationsTest, TheLaterOnesComeOnTheirDayInTheEveningInThePlayersLang
               e.id == 5 ? std::optional<TimeSpan>(std::chrono::days(7)) : std::nullopt);
   }
   EXPECT_EQ(Scheduled(1).body, "Come back and play again!☠️");
+
+  // The two-minute one, which the game does not use, reads as the two-hour one.
+  NotificationManager::Instance()->SetFirstLogout2MinLaterNotification();
+  const Notification twoHours = Scheduled(1);
+  const Notification twoMinutes = Scheduled(6);
+  EXPECT_EQ(twoMinutes.title, twoHours.title);
+  EXPECT_EQ(twoMinutes.body, twoHours.body);
+  EXPECT_NEAR(HoursUntil(twoMinutes), 2.0 / 60, 0.001);
+  EXPECT_TRUE(app.Logged().Contains("2 mint Notification *******"));
 }
 
 TEST_F(NotificationsTest, WithoutAFirstLaunchTimeNothingIsScheduledAndTheTimeIsNoted) {

@@ -9,6 +9,7 @@
 #include "game/shell/settings/settings_panel.h"
 #include "platform/usercentrics/local_usercentrics.h"
 #include "sdk/foundation/localization/globarin.h"
+#include "sdk/privacy_analytics_config/privacy_popup/privacy_policy_view.h"
 #include "tests/game/support/game_test.h"
 
 namespace morvane::game {
@@ -67,6 +68,33 @@ TEST_F(SettingsTest, EachSwitchFlipsItsSettingAndShowsIt) {
   player.Press("Panel/Header/Close");
   app.RunFor(0.5);
   EXPECT_FALSE(Scenes::Find<SettingsPanel>()->IsOpen());
+}
+
+TEST_F(SettingsTest, ThePagesOpenFromTheLevelsPanelAndThePanelWorksOnTheMapToo) {
+  LaunchToLevel();
+  OpenSettings();
+  for (const auto& [button, title] :
+       {std::pair{"Body/Privacy", "Privacy Policy"}, std::pair{"Body/Terms", "Terms & Conditions"}}) {
+    SCOPED_TRACE(button);
+    player.Press(button);
+    ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(Scenes::Find<sdk::PrivacyPolicyView>()); }, 5));
+    app.RunFor(0.5);
+    EXPECT_THAT(Texts(), Contains(title));
+    player.Press("PrivacyPolicyView/Panel/Header/Close");
+    EXPECT_TRUE(app.RunUntil([] { return !Scenes::Find<sdk::PrivacyPolicyView>(); }, 5));
+  }
+
+  player.Press("TopBar/Home");
+  ASSERT_TRUE(player.WaitUntil([] { return Scenes::IsLoaded("MapScene"); }, 10));
+  app.RunFor(0.5);
+  EXPECT_FALSE(FindPressable("Body/Sound/Switch"));
+  OpenSettings();
+  EXPECT_TRUE(Scenes::Find<SettingsPanel>()->IsOpen());
+  player.Press("Language/Choice");
+  player.Press("Deutsch");
+  app.RunFor(0.5);
+  EXPECT_EQ(sdk::Globarin::ActiveLanguageCode(), "de");
+  EXPECT_EQ(PlayerPrefsManager::SelectedLanguageKey(), "de");
 }
 
 TEST_F(SettingsTest, APickedLanguageShowsAtOnceAndIsKept) {

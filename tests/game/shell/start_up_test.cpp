@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_probe.h"
+#include "game/level_play/runtime/level_initializer.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
 #include "game/shell/boot/initialize_manager.h"
@@ -61,6 +62,18 @@ TEST_F(StartUpTest, ModulesThatFailOfflineDoNotStopTheGame) {
   ExpectOfflineErrors();
 }
 
+TEST_F(StartUpTest, ALaunchReturnsToASpecialLevelThatWasNotPassed) {
+  ResumeAt(4);
+  AtLaunch([] { GameDataManager::Entries().showSpecialLevelsAndroid = true; });
+  EXPECT_FALSE(LaunchToLevel()->IsSpecial());
+  PlayerPrefsManager::SetIsLastSpecialLevelPlayedAndPassed(false);
+  PlayerPrefsManager::SetFinishedSpecialLevelCount(1);
+
+  const Ref<LevelController> level = LaunchToLevel();
+  EXPECT_TRUE(level->IsSpecial());
+  EXPECT_EQ(level->levelID, EntryAt(LevelInitializer::Instance()->activeOrderedSpecialLevels, 1));
+}
+
 TEST_F(StartUpTest, TheFirstLevelFollowsTheRemoteOrder) {
   ResumeAt(0);
   ServeRemoteValues(R"({"NewFormatLevelOrder": [16, 3]})");
@@ -90,6 +103,15 @@ TEST_F(StartUpTest, FacebookIsActivatedAndItsDialogsStopTime) {
   EXPECT_EQ(Time::Scale(), 0);
   facebook.SetGameShown(true);
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(StartUpTest, AFacebookThatFailsToStartIsOnlyLogged) {
+  app.setup.backends.push_back([] {
+    Backend<platform::IFacebook>::Emplace<platform::LocalFacebook>().script.Next("init", {.fails = true});
+  });
+  LaunchToLevel();
+  EXPECT_TRUE(app.Logged().Contains("Failed to Initialize the Facebook SDK"));
+  EXPECT_THAT(Journal("facebook", "activate_app"), testing::IsEmpty());
 }
 
 }  // namespace

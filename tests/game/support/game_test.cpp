@@ -42,6 +42,16 @@ void GameTest::ExpectOfflineErrors() {
   }
 }
 
+void GameTest::EditContent(const std::string& file, std::string_view original,
+                           std::string_view replacement) const {
+  std::optional<std::string> earlier = ReadFile(content.Path() / file);
+  std::string text = earlier ? *earlier : ReadFile(AppSetup::ShippedContent().front() / file).value_or("");
+  const std::size_t at = text.find(original);
+  if (at == std::string::npos) throw std::runtime_error(fmt::format("{} does not hold {}", file, original));
+  text.replace(at, original.size(), replacement);
+  WriteContent(file, text);
+}
+
 void GameTest::ServeRemoteValues(std::string_view json) const {
   data.Write(platform::kRemoteConfigFileName, json);
 }

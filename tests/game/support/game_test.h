@@ -26,6 +26,10 @@ class GameTest : public AppTest {
   // Claims the errors with which the SDK's modules report that there is no network.
   void ExpectOfflineErrors();
 
+  // Ships a content file for this test that differs from the game's own, or from this test's earlier edit,
+  // by one replaced text, which that file must hold.
+  void EditContent(const std::string& file, std::string_view original, std::string_view replacement) const;
+
   // What remote configuration answers from the next launch on, as a JSON object.
   void ServeRemoteValues(std::string_view json) const;
 

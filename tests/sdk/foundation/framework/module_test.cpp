@@ -233,6 +233,8 @@ TEST_F(ModuleTest, TheDebuggerListsTheModuleAndSwapsItsOptionalRows) {
   EXPECT_EQ(Rows(), collapsed);
   Row<ConsoleAction>("ExpandOptions")();
   EXPECT_EQ(Rows(), expanded);
+  Row<ConsoleAction>("CollapseOptions")();
+  EXPECT_EQ(Rows(), collapsed);
 }
 
 TEST_F(ModuleTest, TheDebuggerNeedsTheConsoleInTimeAndOffersNoStartForAModuleThatStartsItself) {

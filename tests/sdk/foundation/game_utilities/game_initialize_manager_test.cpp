@@ -72,7 +72,9 @@ TEST_F(GameInitializeManagerTest, TheGameSceneWaitsForEachCustomProcessOnce) {
   GameInitializeManager::OnCustomProcessInitializationCompleted("Unlisted");
   EXPECT_EQ(GameInitializeManager::InitializationProgress(), 14);
   EXPECT_FALSE(LetsTheGameIn(5));
-  GameInitializeManager::OnCustomProcessInitializationCompleted("Save");
+  // The older form, which also names a result and a duration, counts the same.
+  GameInitializeManager::OnCustomProcessInitializationCompleted("Save", InitializationResult::Initialized,
+                                                                2.5);
   EXPECT_TRUE(LetsTheGameIn(5));
   EXPECT_EQ(finished, 1);
 }

@@ -22,6 +22,8 @@ class LevelUtilityTest : public game::GameTest {
   LevelUtilityTest() {
     ResumeAt(2);
     WriteContent("util/probe_level.yaml", "LevelBehaviourBase: {}");
+    WriteContent("scenes/ProbeScene.yaml", "{children: {Room: {}}}");
+    app.setup.scenes.push_back("ProbeScene");
   }
 
   void SetUp() override {
@@ -82,6 +84,36 @@ TEST_F(LevelUtilityTest, ATemplateLevelIsLoadedWhenItsRootWakesAndOnlyOneAtATime
   EXPECT_FALSE(level.BehaviourBase());
   EXPECT_EQ(unloaded, 2);
   EXPECT_EQ(LevelUtility::CurrentLevel(), &level);
+}
+
+TEST_F(LevelUtilityTest, ASceneLevelLoadsBesideTheGameTellingItsProgressAndUnloadsAgain) {
+  for (const bool setActive : {false, true}) {
+    SCOPED_TRACE(setActive);
+    SceneLevelBase level;
+    level._sceneIndex = static_cast<int>(Scenes::BuildOrder().size()) - 1;
+    level._setAsActiveScene = setActive;
+    std::vector<float> loading;
+    SceneLevelBase::LevelLoadingProgress.Add([&loading](float progress) { loading.push_back(progress); });
+    int loaded = 0;
+    int unloaded = 0;
+    bool toldLoading = false;
+    LevelUtility::LoadLevel(level, [&loaded] { ++loaded; }, [&toldLoading] { toldLoading = true; });
+    EXPECT_TRUE(toldLoading);
+    ASSERT_TRUE(app.RunUntil([&loaded] { return loaded > 0; }, 5));
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(Scenes::FindObject("Room"));
+    EXPECT_TRUE(Scenes::IsLoaded("GameScene"));
+    EXPECT_EQ(Scenes::ActiveName(), setActive ? "ProbeScene" : "GameScene");
+    ASSERT_FALSE(loading.empty());
+    EXPECT_GE(loading.back(), SceneOperation::kReadyProgress) << "activation waits until the load is ready";
+
+    LevelUtility::UnloadCurrentLevel([&unloaded] { ++unloaded; });
+    ASSERT_TRUE(app.RunUntil([&unloaded] { return unloaded > 0; }, 5));
+    EXPECT_FALSE(Scenes::IsLoaded("ProbeScene"));
+    EXPECT_EQ(LevelUtility::CurrentLevel(), nullptr);
+    EXPECT_TRUE(Scenes::IsLoaded("GameScene"));
+    SceneLevelBase::LevelLoadingProgress.Clear();
+  }
 }
 
 TEST_F(LevelUtilityTest, TheVersionTextCarriesTheStartOfTheCommit) {

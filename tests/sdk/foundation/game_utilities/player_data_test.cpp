@@ -2,6 +2,7 @@
 
 #include "engine/core/preferences.h"
 #include "sdk/foundation/framework/managers/pause_state_manager.h"
+#include "sdk/foundation/game_utilities/game_initialize_manager.h"
 #include "sdk/foundation/game_utilities/level_utility.h"
 #include "sdk/foundation/game_utilities/player_data_manager.h"
 #include "sdk/foundation/setup/types.h"
@@ -18,9 +19,10 @@ class PlayerDataTest : public AppTest {
     app.setup.types.Add<GameUtilitiesConfig>();
   }
 
-  void LaunchVersion(std::string version) {
+  void LaunchVersion(std::string version, const std::function<void()>& beforeTheStoreOpens = {}) {
     app.setup.info.version = std::move(version);
     app.Launch();
+    if (beforeTheStoreOpens) beforeTheStoreOpens();
     PlayerDataManager::Initialize();
   }
 };
@@ -37,7 +39,15 @@ TEST_F(PlayerDataTest, TheStoreTellsAFirstSessionAndAnUpdateOnce) {
         Launch{"1.3.0", false, true, "1.2.0"}, Launch{"1.1.0", false, false, std::nullopt},
         Launch{"1.2.0b", false, false, std::nullopt}}) {
     SCOPED_TRACE(launch.version);
-    LaunchVersion(launch.version);
+    std::optional<std::tuple<bool, bool, std::optional<std::string>>> decided;
+    LaunchVersion(launch.version, [&decided] {
+      GameInitializeManager::WhenFirstSessionDecided(
+          [&decided](bool firstOrUpdated, bool updated, const std::optional<std::string>& previous) {
+            decided.emplace(firstOrUpdated, updated, previous);
+          });
+      EXPECT_FALSE(decided) << "it waits for the store";
+    });
+    EXPECT_EQ(decided, std::tuple(launch.firstSession || launch.updated, launch.updated, launch.previous));
     bool firstSession = true;
     EXPECT_TRUE(PlayerData::TryGetFirstSession(firstSession));
     EXPECT_EQ(firstSession, launch.firstSession);
@@ -57,8 +67,9 @@ TEST_F(PlayerDataTest, NothingIsReadBeforeTheStoreIsOpen) {
   EXPECT_EQ(PlayerData::Level(), 1U);
   PlayerData::SetLevel(3);
   EXPECT_FALSE(PlayerDataManager::Has("Level"));
+  PlayerDataManager::Remove("Level");
   PlayerDataManager::Save();
-  EXPECT_EQ(app.Logged().Take("Cofferly is null"), 4);
+  EXPECT_EQ(app.Logged().Take("Cofferly is null"), 5);
 }
 
 TEST_F(PlayerDataTest, AnUnreadableStoreStartsEmptyAndReportsTheFailure) {
@@ -78,6 +89,8 @@ TEST_F(PlayerDataTest, LevelsGoUpInTheStoreAndTheTimerLeavesPausesOut) {
   LevelUtility::LevelUp(/*sendEvent=*/false, /*autoSave=*/true);
   EXPECT_EQ(PlayerData::Level(), 2U);
   EXPECT_EQ(app.Logged().Take("Level is now 2"), 1);
+  PlayerDataManager::Remove("Level");
+  EXPECT_EQ(PlayerData::Level(), 1U);
 
   EXPECT_EQ(LevelUtility::StopLevelTimer(), 0);
   EXPECT_EQ(app.Logged().Take("Timer has not been started."), 1);

@@ -104,11 +104,27 @@ TEST_F(GlobarinTest, AViewFollowsTheLanguageWhileEnabledAndKeepsATextThatTheNewO
   EXPECT_EQ(text->FontName(), "Wide");
   EXPECT_THAT(heard, ElementsAre("OK"));
 
+  // A listener that leaves hears nothing more, nor does one whose key was removed.
+  LocalizedView& view = *page->Get<LocalizedView>();
+  std::vector<std::string> alsoHeard;
+  const LocalizedView::TextCallback listener = [&](bool, const std::string& value) {
+    alsoHeard.push_back(value);
+  };
+  view.Subscribe("hello", listener);
+  view.Unsubscribe("hello", listener);
+  view.Remove("ok");
+  view.Remove("ok");
+  view.Unsubscribe("gone", listener);
+  EXPECT_TRUE(app.Logged().Contains("ok does not exist."));
+  EXPECT_EQ(app.Logged().Take("gone does not exist."), 1);
+
   page->SetActive(false);
   Globarin::ChangeLanguageByCode("en");
   EXPECT_EQ(text->GetText(), "Hola");
   page->SetActive(true);
   EXPECT_EQ(text->GetText(), "Hello");
+  EXPECT_THAT(heard, ElementsAre("OK"));
+  EXPECT_THAT(alsoHeard, ElementsAre("Hola"));
 }
 
 TEST_F(GlobarinTest, KeepsItsFirstServiceAndFailsForGoodWithoutSettings) {
@@ -186,6 +202,16 @@ TEST_F(GlobarinTest, SheetsAreImportedIntoOneTableWithoutTheirFaultyColumnsAndRo
        {"Klingon title is not a valid language.", "English title not unique.", "yes key not unique."}) {
     EXPECT_EQ(app.Logged().Take(error), 2) << error;
   }
+
+  // What is deleted stays deleted until the next import.
+  app.Launch();
+  const Ref<RawDataStore> store = Resources::Load<RawDataStore>("Config/RawDataStore");
+  store->Delete();
+  EXPECT_THAT(store->Data(), testing::IsEmpty());
+  store->Import();
+  EXPECT_EQ(store->Data(), expected);
+  EXPECT_GT(app.Logged().Take("title is not a valid language."), 0);
+  for (const char* error : {"title not unique.", "key not unique."}) app.Logged().Take(error);
 }
 
 TEST_F(GlobarinTest, TheContentCheckReportsWhatIsWrongWithTheLanguages) {

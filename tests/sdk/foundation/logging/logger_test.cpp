@@ -43,12 +43,17 @@ TEST_F(LoggerTest, AnEntryHasItsKindItsTagAndTheApplicationsIdentifier) {
 TEST_F(LoggerTest, BothTheGlobalLevelAndTheLoggersOwnMustAllowAnEntry) {
   ILog& follower = LogManager::GetLogger("Follower");
   ILog& quiet = LogManager::GetLogger("Quiet", [] { return LogLevel::Debug; });
+  LogManager::CreateLogger("Quiet", LogLevel::Debug);
+  LogManager::CreateLogger("Fixed", LogLevel::Warn);
+  ILog& fixed = LogManager::GetLogger("Fixed", [] { return LogLevel::Debug; });
   LogManager::SetGlobalLevel(LogLevel::Info);
   follower.Debug("dropped");
+  fixed.Info("dropped");
   quiet.WarnFormat("{0}", "dropped");
   EXPECT_THAT(TakeEntries(), testing::IsEmpty());
   EXPECT_TRUE(LogManager::Info(follower));
   EXPECT_TRUE(LogManager::Error(quiet));
+  EXPECT_TRUE(LogManager::Warn(fixed));
 
   LogManager::SetGlobalLevel(LogLevel::Off);
   EXPECT_FALSE(LogManager::Fatal(quiet));
@@ -63,11 +68,13 @@ TEST_F(LoggerTest, ASourceWithoutALoggerLendsItsName) {
   LogExtensions::Error(Ref<SceneObject>(), "dropped");
   LogExtensions::Log(nullptr, "dropped");
   LogExtensions::Log(error, "d");
+  LogExtensions::Log(error, "e", *popup);
   EXPECT_THAT(TakeEntries(),
               ElementsAre("Warning|Widget|a\n[com.example.test]", "Plain|Popup|b\n[com.example.test] ",
                           "Plain|Widget|c\n[com.example.test]\nat Popup",
                           "Error|range_error|[!] d\n[com.example.test]",
-                          testing::StartsWith("Exception|range_error|")));
+                          testing::StartsWith("Exception|range_error|"),
+                          "Error|Popup|[!] e\n[com.example.test]", testing::StartsWith("Exception|Popup|")));
 }
 
 }  // namespace

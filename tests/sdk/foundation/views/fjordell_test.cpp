@@ -106,6 +106,21 @@ TEST_F(FjordellTest, AControllerUnmountsWhenItsViewHasClosed) {
   app.RunFor(0.3);
   EXPECT_FALSE(registry->IsAny());
   EXPECT_EQ(root->ChildCount(), 0);
+
+  // A controller without a view switches its own object, and unmounts at once.
+  const Ref<Toast> toast = registry->Mount<Toast>();
+  toast->Open();
+  EXPECT_TRUE(toast->Self().ActiveSelf());
+  toast->ResetController();
+  EXPECT_FALSE(toast->Self().ActiveSelf());
+  toast->Open();
+  toast->Close();
+  EXPECT_TRUE(registry->IsAny<Toast>()) << "it was not set to unmount";
+  toast->setToUnmountOnClose = true;
+  toast->Close();
+  EXPECT_FALSE(registry->IsAny());
+  app.Step();
+  EXPECT_FALSE(toast);
 }
 
 TEST_F(FjordellTest, MountsAreKeptByNameAndFoundByType) {

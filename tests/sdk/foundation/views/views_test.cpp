@@ -136,9 +136,25 @@ TEST_F(ViewsTest, BlockersAreMadeAroundTheContentButOnlyOnACanvas) {
   view->SetInputLock(true);
   EXPECT_TRUE(object->FindChild("LockOverlay")->Get<UiImage>()->Catches({149, -99}));
 
+  // Blockers set by hand are put in their places and switched off.
+  const auto arranged = Watch<BaseView>(R"(
+RectTransform: {size: [300, 200]}
+StandaloneEmptyView: {backgroundBlocker: Back, foregroundBlocker: Front}
+children: {Front: {UiImage: {}}, Root: {}, Back: {UiImage: {}}}
+)");
+  arranged->ValidateBackgroundLock();
+  arranged->ValidateForegroundLock();
+  names.clear();
+  for (const Ref<SceneObject>& child : object->Children()) names.push_back(child->Name());
+  EXPECT_THAT(names, ElementsAre("Back", "Root", "Front"));
+  EXPECT_FALSE(IsOn("Back") || IsOn("Front"));
+  EXPECT_TRUE(object->FindChild("Back")->Get<UiImage>()->Catches({149, -99}));
+
   Watch<BaseView>("StandaloneEmptyView: {}")->CreateBgLock();
   EXPECT_TRUE(app.Logged().Contains("backgroundBlocker is ineffective in non canvas objects."));
   EXPECT_FALSE(object->FindChild("BgOverlay"));
+  Watch<BaseView>("StandaloneEmptyView: {}")->ValidateForegroundLock();
+  EXPECT_TRUE(app.Logged().Contains("foregroundBlocker is ineffective in non canvas objects."));
 }
 
 TEST_F(ViewsTest, AnAnimatedViewFollowsTheStatesOfTheSampleAnimator) {
