@@ -226,6 +226,11 @@ TEST_F(AdsModule, RunsOnTheDummyServiceWhichKeepsNoRecords) {
   EXPECT_EQ(app.Logged().Take("Dummy Rewarded Video Shown"), 1);
   EXPECT_EQ(app.Logged().Take("Dummy Rewarded Video Closed"), 1);
   EXPECT_TRUE(Kestrane::Banner().IsShowing());
+
+  Knapsor::AddItem(kAdFree, 1);
+  EXPECT_TRUE(Kestrane::Banner().IsDestroyed());
+  EXPECT_FALSE(Kestrane::Banner().IsShowing());
+  EXPECT_EQ(app.Logged().Take("Dummy Banner is destroyed"), 1);
 }
 
 }  // namespace

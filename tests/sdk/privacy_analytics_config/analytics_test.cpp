@@ -76,13 +76,17 @@ TEST_F(AnalyticsTest, ServicesThatTimedOutStillStartWithTheirBridges) {
   };
   StartAsKnownUser();
   SendThreeEvents();
+  Sorvex::Service<IAdmostAnalyticsService>()->SendCustom("level1_start");
   ASSERT_TRUE(app.RunUntil(Sorvex::Ready, 11));
   ExpectLogged({"failed with reason: Timeout", "[Sorvex-Admost] Initialization failed"});
   EXPECT_FALSE(Firebase().Ready());
+  EXPECT_FALSE(app.Logged().Contains("Sending custom events is not available"));
 
   app.RunFor(11);
   ExpectThreeEvents();
   EXPECT_TRUE(Sorvex::Service<IAdmostAnalyticsService>()->Ready());
+  ExpectLogged({"Sending custom events is not available"});
+  EXPECT_THAT(Journal("admost", "level1_start"), IsEmpty());
 }
 
 TEST_F(AnalyticsTest, ServicesThatFailNeverSendButDoNotFailTheModule) {
@@ -122,8 +126,9 @@ events:
 
 TEST_F(AnalyticsTest, FirebaseGetsOnlyTheTypesThatItTakesWithTheFixedParametersFirst) {
   StartAsKnownUser();
-  Firebase().SendCustom("HintUse",
-                        {{"z", 1}, {"flag", true}, {"ulong", UINT64_MAX}, {"uint", UINT32_MAX}, {"f", 0.5f}});
+  Firebase().SendCustom(
+      "HintUse",
+      {{"z", 1}, {"flag", true}, {"none", {}}, {"ulong", UINT64_MAX}, {"uint", UINT32_MAX}, {"f", 0.5f}});
   EXPECT_EQ(LastFirebaseEvent(), R"(HintUse{"z":1,"ulong":-1,"uint":-1,"f":0.5})");
   Firebase().SendLevelEnd("level3", false, {{"extra", "7"}});
   EXPECT_EQ(LastFirebaseEvent(), R"(level_end{"level_name":"level3","success":"False","extra":"7"})");
@@ -132,7 +137,8 @@ TEST_F(AnalyticsTest, FirebaseGetsOnlyTheTypesThatItTakesWithTheFixedParametersF
             R"(ad_impression{"ad_platform":"AppLovin","ad_source":"Network",)"
             R"("ad_unit_name":"unit","ad_format":"INTER","value":0.25,"currency":"USD"})");
   Firebase().SendCustom("");
-  ExpectLogged({"Parameter flag isn't", "Parameter ulong is ulong", "EventName is invalid: Empty"});
+  ExpectLogged({"Parameter flag isn't", "Parameter none isn't", "Parameter ulong is ulong",
+                "EventName is invalid: Empty"});
 
   firebaseAnalytics->script.Always("log_event", {.fails = true});
   EXPECT_NO_THROW(Firebase().SendTutorialEnd());
