@@ -18,6 +18,8 @@ TEST_F(TestAds, AFullScreenAdTakesAllInputAndOutlastsASceneLoad) {
   StartUncapped();
   int backPresses = 0;
   GlobalEventsManager::OnSystemBackButtonClickedOnAndroid.Add([&](const std::string&) { ++backPresses; });
+  int clicks = 0;
+  Kestrane::Interstitial().Clicked.Add([&] { ++clicks; });
 
   Kestrane::Interstitial().Show();
   Scenes::Load("Second");
@@ -26,6 +28,9 @@ TEST_F(TestAds, AFullScreenAdTakesAllInputAndOutlastsASceneLoad) {
   EXPECT_TRUE(Kestrane::Interstitial().IsShowing());
   EXPECT_TRUE(Shows("Test ad"));
   EXPECT_FALSE(FindPressable("Next") || FindPressable("CloseAd"));
+  // Both units hear the click, but only the one on the screen passes it on.
+  Press("TestAd/Product");
+  EXPECT_EQ(clicks, 1);
 
   app.RunFor(0.5);
   PressBackKey();
