@@ -91,6 +91,22 @@ TEST_F(HintTest, ASwipeTipPulsesOverItsItemLikeATap) {
   EXPECT_GT(scale, 0.8f * 0.25f);
 }
 
+TEST_F(HintTest, ATipWhoseItemIsGoneShowsNothingAndSaysSo) {
+  AskForTheCurrentTip();
+  app.RunFor(0.6);
+  ASSERT_TRUE(Hand());
+  At("Hammer").Destroy();
+  app.RunFor(1);
+  EXPECT_FALSE(Hand()) << "the hand does not drag from nowhere";
+  EXPECT_GT(app.Logged().Take("tutorial target is missing"), 0);
+
+  HintController::Instance()->DestroyTutorial();
+  AskForTheCurrentTip();
+  app.RunFor(1);
+  EXPECT_FALSE(Hand());
+  EXPECT_GT(app.Logged().Take("tutorial target is missing"), 0);
+}
+
 TEST_F(HintTest, AGameWithoutAdsGivesTheTipForNothing) {
   PlayerPrefsManager::SetPlayerHintCount(0);
   for (const bool adsActive : {true, false}) {
