@@ -82,6 +82,11 @@ glm::ivec2 SdlContext::PixelSize() const {
   return size;
 }
 
+void SdlContext::Present() {
+  SDL_RenderPresent(renderer);
+  if (finish) finish();
+}
+
 void SdlContext::Open(Display display, const std::string& title, std::optional<glm::ivec2> size) {
   if (display == Display::None) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 
@@ -104,6 +109,9 @@ void SdlContext::Open(Display display, const std::string& title, std::optional<g
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) throw Failure("Cannot draw with OpenGL");
   KeepGraphicsDriverLoaded();
+  // A window's swap waits for its frame. With no display the swap does nothing, and a software driver then
+  // queues frame after frame in memory, drawn late or not at all, up to hundreds of megabytes.
+  if (display == Display::None) finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 void SdlContext::Close() {
