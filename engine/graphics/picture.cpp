@@ -10,7 +10,7 @@ namespace morvane {
 namespace {
 
 // Inked art turns and sits between pixels, and stays crisp only with texels to spare. Backdrops do neither,
-// and are where the memory goes.
+// and are where the memory goes; nor does a small drawing stretched over the screen, such as a shade.
 constexpr float kOversampling = 1.5f;
 constexpr float kLargestOversampledArea = 400 * 400;
 
@@ -77,7 +77,9 @@ void Picture::ReleaseIdle(bool hasHandles) {
 float Picture::IdealScale(float shownScale) const {
   const Vec2 size = pixelBounds.Size();
   const float longSide = std::max(size.x, size.y);
-  const float wanted = AreaOf(size) <= kLargestOversampledArea ? shownScale * kOversampling : shownScale;
+  const bool isInked = AreaOf(size) <= kLargestOversampledArea &&
+                       AreaOf(size) * shownScale * shownScale < AreaOf(Screen::Size());
+  const float wanted = isInked ? shownScale * kOversampling : shownScale;
   const float largest = std::min(Bitmap::kLongestSide / longSide,
                                  std::sqrt(kMostScreensOfArea * AreaOf(Screen::Size()) / AreaOf(size)));
   return std::max(kShortestLongSide / longSide, std::min(largest, wanted));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -61,6 +62,15 @@ void KeepGraphicsDriverLoaded() {
   }
 }
 
+// Pixels come and go in blocks of megabytes: a drawing's raster, and with a software driver each texture too.
+// Once such a block is freed the allocator would keep it for reuse, and then raise the size from which it
+// does so; the heap ends up holding tens of megabytes of holes between the blocks in use. Blocks from this
+// size on go straight back to the system instead.
+void GiveLargeBlocksBack() {
+  constexpr int kLargeBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 }  // namespace
 
 SdlContext::SdlContext(Display display, const std::string& title, std::optional<glm::ivec2> size) {
@@ -82,7 +92,13 @@ glm::ivec2 SdlContext::PixelSize() const {
   return size;
 }
 
+void SdlContext::Present() {
+  SDL_RenderPresent(renderer);
+  if (finish) finish();
+}
+
 void SdlContext::Open(Display display, const std::string& title, std::optional<glm::ivec2> size) {
+  GiveLargeBlocksBack();
   if (display == Display::None) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 
   // SDL turns SIGINT and SIGTERM into a quit event, which only a window's loop would read.
@@ -104,6 +120,9 @@ void SdlContext::Open(Display display, const std::string& title, std::optional<g
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) throw Failure("Cannot draw with OpenGL");
   KeepGraphicsDriverLoaded();
+  // A window's swap waits for its frame. With no display the swap does nothing, and a software driver then
+  // queues frame after frame in memory, drawn late or not at all, up to hundreds of megabytes.
+  if (display == Display::None) finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 void SdlContext::Close() {

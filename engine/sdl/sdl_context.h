@@ -27,12 +27,16 @@ class SdlContext {
   // The window's size in real pixels, which on a dense display is more than its size on the desktop.
   glm::ivec2 PixelSize() const;
 
+  // Shows what the renderer has drawn, and returns once it is drawn.
+  void Present();
+
  private:
   void Open(Display display, const std::string& title, std::optional<glm::ivec2> size);
   void Close();
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  void (*finish)() = nullptr;
 };
 
 }  // namespace morvane

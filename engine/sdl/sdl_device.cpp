@@ -106,7 +106,7 @@ std::unique_ptr<DeviceTexture> SdlDevice::CreateTexture(glm::ivec2 size) {
 void SdlDevice::Present(const RenderFrame& frame) {
   const glm::ivec2 corner = PlayArea::CornerOf(frame.size, context->PixelSize());
   Draw(frame, {nullptr, {corner.x, corner.y, frame.size.x, frame.size.y}});
-  SDL_RenderPresent(context->Renderer());
+  context->Present();
 }
 
 Bitmap SdlDevice::Capture(const RenderFrame& frame) {

@@ -80,6 +80,13 @@ struct BareLoop::Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::map<std::pair<int, int>, SDL_Texture*> textures;
+  void (*finish)() = nullptr;
+
+  // As the game's device does on a driver that shows nothing: each frame is drawn before the next begins.
+  void Present() const {
+    SDL_RenderPresent(renderer);
+    if (finish) finish();
+  }
 
   SDL_Texture* Texture(glm::ivec2 size, SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC) {
     SDL_Texture*& texture = textures[{size.x, size.y + (access == SDL_TEXTUREACCESS_TARGET ? 1 << 20 : 0)}];
@@ -120,9 +127,10 @@ BareLoop::BareLoop(glm::ivec2 size) : sdl(std::make_unique<Sdl>()) {
   if (!sdl->window) throw std::runtime_error(SDL_GetError());
   sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!sdl->renderer) throw std::runtime_error(SDL_GetError());
+  sdl->finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   SDL_SetRenderDrawColor(sdl->renderer, 0, 0, 0, 255);
   SDL_RenderClear(sdl->renderer);
-  SDL_RenderPresent(sdl->renderer);
+  sdl->Present();
   firstFrameSeconds = std::chrono::duration<double>(Stopwatch::now() - start).count();
 }
 
@@ -175,7 +183,7 @@ void BareLoop::Draw(const DrawCalls& frame) {
     SDL_RenderSetViewport(renderer, &viewport);
     SDL_RenderCopy(renderer, layer, nullptr, nullptr);
   }
-  SDL_RenderPresent(renderer);
+  sdl->Present();
 }
 
 }  // namespace morvane::playtest

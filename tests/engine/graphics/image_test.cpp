@@ -74,6 +74,21 @@ TEST_F(ImageTest, ABackdropHoldsTheFrameBackAndThenFollowsTheScreensSize) {
   EXPECT_EQ(Texture::MemoryInUse(), 0);
 }
 
+TEST_F(ImageTest, SmallArtHasTexelsToSpareUnlessItIsStretchedOverTheScreen) {
+  const RecordingDevice& device = StartDrawing();
+  struct Case {
+    float scale;
+    int side;  // Of the texture. The box is 100 pixels of its own, 96 of the screen's at scale 1.
+  };
+  for (const Case& shown : {Case{1, 144}, Case{2, 288}, Case{10, 960}}) {
+    const Ref<SceneObject> box = Spawn(fmt::format("{{scale: {}, Sprite: {{image: box}}}}", shown.scale));
+    app.RunFor(2);
+    EXPECT_EQ(device.frame.batches.at(0).state.texture->Size(), glm::ivec2(shown.side)) << shown.scale;
+    box->Destroy();
+    app.RunFor(3);
+  }
+}
+
 using ImageThreadsTest = GraphicsTest;
 
 TEST_F(ImageThreadsTest, PreloadingReadiesWhatIsStillHidden) {
