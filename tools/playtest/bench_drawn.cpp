@@ -179,6 +179,7 @@ void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder) {
   figures["map_frame_s"] = TimeFrames(app, *device, folder / "map.frames");
 
   figures["peak_mib"] = PeakMebibytes();  // Of the campaign: the search below loads every level.
+  player.GoOn();                          // Off the map: a level spawned under it would not be on show.
   const int heaviest = HeaviestLevel(app, *device);
   game::LevelInitializer::Instance()->SpawnLevel(heaviest, /*isSpecialLevel=*/false);
   figures["level_frame_s"] = TimeFrames(app, *device, folder / "level.frames");
