@@ -53,26 +53,42 @@ DrawCalls DrawCalls::Of(const RenderFrame& frame) {
   return calls;
 }
 
-void DrawCalls::Save(const std::filesystem::path& file) const {
+void SaveFrames(const std::vector<DrawCalls>& frames, const std::filesystem::path& file) {
   std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&size), sizeof size);
-  out.write(reinterpret_cast<const char*>(&background), sizeof background);
-  Write(out, vertices);
-  Write(out, calls);
-  Write(out, masks);
+  const std::size_t count = frames.size();
+  out.write(reinterpret_cast<const char*>(&count), sizeof count);
+  for (const DrawCalls& frame : frames) {
+    out.write(reinterpret_cast<const char*>(&frame.size), sizeof frame.size);
+    out.write(reinterpret_cast<const char*>(&frame.background), sizeof frame.background);
+    Write(out, frame.vertices);
+    Write(out, frame.calls);
+    Write(out, frame.masks);
+  }
   if (!out) throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
 }
 
-DrawCalls DrawCalls::Load(const std::filesystem::path& file) {
+std::vector<DrawCalls> LoadFrames(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  DrawCalls calls;
-  in.read(reinterpret_cast<char*>(&calls.size), sizeof calls.size);
-  in.read(reinterpret_cast<char*>(&calls.background), sizeof calls.background);
-  calls.vertices = Read<DeviceVertex>(in);
-  calls.calls = Read<Call>(in);
-  calls.masks = Read<Call>(in);
+  std::size_t count = 0;
+  in.read(reinterpret_cast<char*>(&count), sizeof count);
+  std::vector<DrawCalls> frames;
+  for (std::size_t read = 0; in && read < count; ++read) {
+    DrawCalls& frame = frames.emplace_back();
+    in.read(reinterpret_cast<char*>(&frame.size), sizeof frame.size);
+    in.read(reinterpret_cast<char*>(&frame.background), sizeof frame.background);
+    frame.vertices = Read<DeviceVertex>(in);
+    frame.calls = Read<DrawCalls::Call>(in);
+    frame.masks = Read<DrawCalls::Call>(in);
+  }
   if (!in) throw std::runtime_error(fmt::format("Cannot read {}", file.string()));
-  return calls;
+  return frames;
+}
+
+void WaitUntilDrawn(SDL_Renderer* renderer) {
+  // Reading a pixel back has to wait for every pixel before it.
+  Pixel pixel;
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 // The window, its renderer, and a texture of each size that the replayed frames use.
@@ -136,15 +152,18 @@ BareLoop::BareLoop(glm::ivec2 size) : sdl(std::make_unique<Sdl>()) {
 
 BareLoop::~BareLoop() = default;
 
-double BareLoop::Replay(const DrawCalls& frame, int frames) {
-  Draw(frame);  // Makes the textures before the clock starts, as the game's are made before its frames.
+double BareLoop::Replay(const std::vector<DrawCalls>& frames) {
+  // Makes the textures before the clock starts, as the game's are made before its frames.
+  for (const DrawCalls& frame : frames) Draw(frame);
+  WaitUntilDrawn(sdl->renderer);
   const Stopwatch::time_point start = Stopwatch::now();
-  for (int drawn = 0; drawn < frames; ++drawn) {
+  for (const DrawCalls& frame : frames) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
     }
     Draw(frame);
   }
-  return std::chrono::duration<double>(Stopwatch::now() - start).count() / frames;
+  WaitUntilDrawn(sdl->renderer);
+  return std::chrono::duration<double>(Stopwatch::now() - start).count();
 }
 
 // The same steps as the game's device: masks into a layer, a masked batch into another that the first cuts.

@@ -5,6 +5,8 @@
 
 #include "engine/graphics/render_device.h"
 
+struct SDL_Renderer;
+
 namespace morvane::playtest {
 
 // One frame's draw calls, as a device got them, with each texture reduced to its size.
@@ -25,9 +27,15 @@ struct DrawCalls {
   std::vector<Call> masks;
 
   static DrawCalls Of(const RenderFrame& frame);
-  void Save(const std::filesystem::path& file) const;
-  static DrawCalls Load(const std::filesystem::path& file);
 };
+
+// Frames in the order they were shown.
+void SaveFrames(const std::vector<DrawCalls>& frames, const std::filesystem::path& file);
+std::vector<DrawCalls> LoadFrames(const std::filesystem::path& file);
+
+// Blocks until the renderer has drawn all that it was given. Frames are queued, and a driver that draws on
+// threads of its own may still be drawing many of them when the last is presented.
+void WaitUntilDrawn(SDL_Renderer* renderer);
 
 // A plain SDL window and renderer, with nothing of the game: what the game's figures are measured against.
 class BareLoop {
@@ -41,9 +49,9 @@ class BareLoop {
   // Real seconds from the start of this loop to its first frame shown.
   double FirstFrameSeconds() const { return firstFrameSeconds; }
 
-  // Draws the calls `frames` times over, as the game's device draws them, and gives the mean real seconds of
-  // a frame.
-  double Replay(const DrawCalls& frame, int frames);
+  // Draws the frames once each, in order and as the game's device draws them, and gives the real seconds
+  // until the last has been drawn.
+  double Replay(const std::vector<DrawCalls>& frames);
 
  private:
   void Draw(const DrawCalls& frame);

@@ -55,10 +55,11 @@ double ProcessorSeconds() {
 }
 
 // The game's own device, which also notes when it first showed a frame, how heavy the last was, and, when
-// asked, its draw calls.
+// asked, the draw calls of each frame that it shows.
 class RecordingDevice final : public RenderDevice {
  public:
-  explicit RecordingDevice(std::shared_ptr<SdlContext> context) : device(std::move(context)) {}
+  explicit RecordingDevice(std::shared_ptr<SdlContext> context)
+      : context(context), device(std::move(context)) {}
 
   std::unique_ptr<DeviceTexture> CreateTexture(glm::ivec2 size) override {
     return device.CreateTexture(size);
@@ -68,47 +69,50 @@ class RecordingDevice final : public RenderDevice {
     if (!firstShown) firstShown = Stopwatch::now();
     lastVertices = frame.vertices.size();
     ++shown;
-    if (records) {
-      recorded = DrawCalls::Of(frame);
-      records = false;
-    }
+    if (records) recorded.push_back(DrawCalls::Of(frame));
     device.Present(frame);
   }
 
   Bitmap Capture(const RenderFrame& frame) override { return device.Capture(frame); }
+
+  void WaitUntilDrawn() const { playtest::WaitUntilDrawn(context->Renderer()); }
 
   std::optional<Stopwatch::time_point> firstShown;
   std::size_t lastVertices = 0;
   int shown = 0;
   int made = 0;  // Textures.
   bool records = false;
-  DrawCalls recorded;
+  std::vector<DrawCalls> recorded;
 
  private:
+  std::shared_ptr<SdlContext> context;
   SdlDevice device;
 };
 
-// Lets the workers rasterise what the screen shows, then gives the mean real seconds of a frame, and keeps
-// the last frame's draw calls.
+// Lets the workers rasterise what the screen shows, then gives the mean real seconds of a frame, up to when
+// the last of them has been drawn, and keeps the draw calls of the frames shown.
 double TimeFrames(HeadlessApplication& app, RecordingDevice& device, const std::filesystem::path& file) {
   app.Step(kSettlingFrames);
   std::this_thread::sleep_for(kSettling);
   app.Step(kSettlingFrames);
-  const Stopwatch::time_point start = Stopwatch::now();
-  const int shownBefore = device.shown;
+  device.WaitUntilDrawn();
+  device.recorded.clear();
+  device.recorded.reserve(kTimedFrames);
   const int madeBefore = device.made;
+  device.records = true;
+  const Stopwatch::time_point start = Stopwatch::now();
   app.Step(kTimedFrames);
+  device.WaitUntilDrawn();
   const double seconds = Seconds(Stopwatch::now() - start) / kTimedFrames;
+  device.records = false;
   if (device.made != madeBefore) {
     fmt::print(stderr, "bench: {} textures were made in the timed frames\n", device.made - madeBefore);
   }
-  if (device.shown - shownBefore != kTimedFrames) {
-    fmt::print(stderr, "bench: only {} of {} timed frames were shown\n", device.shown - shownBefore,
+  if (std::ssize(device.recorded) != kTimedFrames) {
+    fmt::print(stderr, "bench: only {} of {} timed frames were shown\n", device.recorded.size(),
                kTimedFrames);
   }
-  device.records = true;
-  app.Step();
-  device.recorded.Save(file);
+  SaveFrames(device.recorded, file);
   return seconds;
 }
 
@@ -172,12 +176,13 @@ void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder) {
   entries.showNextButton = false;
   entries.showMap = true;
   player.WinLevel();
-  figures["map_frame_s"] = TimeFrames(app, *device, folder / "map.frame");
+  figures["map_frame_s"] = TimeFrames(app, *device, folder / "map.frames");
 
   figures["peak_mib"] = PeakMebibytes();  // Of the campaign: the search below loads every level.
+  player.GoOn();                          // Off the map: a level spawned under it would not be on show.
   const int heaviest = HeaviestLevel(app, *device);
   game::LevelInitializer::Instance()->SpawnLevel(heaviest, /*isSpecialLevel=*/false);
-  figures["level_frame_s"] = TimeFrames(app, *device, folder / "level.frame");
+  figures["level_frame_s"] = TimeFrames(app, *device, folder / "level.frames");
   figures["heaviest_level"] = heaviest;
   app.Quit();
   SaveFigures(figures, folder / "game.figures");
@@ -189,8 +194,9 @@ void MeasureBareLoop(const std::filesystem::path& folder) {
   BareLoop loop(kScreen);
   Figures figures;
   figures["seconds_to_first_frame"] = Seconds(Stopwatch::now() - start);
-  figures["map_frame_s"] = loop.Replay(DrawCalls::Load(folder / "map.frame"), kTimedFrames);
-  figures["level_frame_s"] = loop.Replay(DrawCalls::Load(folder / "level.frame"), kTimedFrames);
+  // Over as many frames as the game's time was, held back ones included.
+  figures["map_frame_s"] = loop.Replay(LoadFrames(folder / "map.frames")) / kTimedFrames;
+  figures["level_frame_s"] = loop.Replay(LoadFrames(folder / "level.frames")) / kTimedFrames;
   figures["peak_mib"] = PeakMebibytes();
   SaveFigures(figures, folder / "bare.figures");
 }

@@ -108,5 +108,23 @@ TEST_F(ScreenshotTest, AClipHoldsForItsOwnGroupOnly) {
   EXPECT_EQ(At(-2, -2.5), kBlue);
 }
 
+// Fills the screen with a texture that the test paints anew.
+class RepaintedFill final : public Renderer {
+ public:
+  void Draw(DrawList& list) override { list.AddQuad(texture, Mat4(1), Screen::Bounds(), kWhite); }
+
+  TexturePtr texture = MakeTexture(Bitmap({4, 4}, kRed));
+};
+
+TEST_F(ScreenshotTest, ATexturePaintedAgainShowsOnlyItsNewPixels) {
+  const Ref<RepaintedFill> fill = camera->Add<RepaintedFill>();
+  for (const Pixel colour : {kRed, kGreen, kBlue, kRed}) {
+    fill->texture->SetPixels(Bitmap({4, 4}, colour));
+    Show("{}");
+    EXPECT_EQ(At(0, 0), colour);
+    EXPECT_EQ(At(-0.9, 1.4), colour);
+  }
+}
+
 }  // namespace
 }  // namespace morvane
