@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -67,12 +68,12 @@ void SaveFrames(const std::vector<DrawCalls>& frames, const std::filesystem::pat
   if (!out) throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
 }
 
-std::vector<DrawCalls> LoadFrames(const std::filesystem::path& file) {
+std::vector<DrawCalls> LoadFrames(const std::filesystem::path& file, std::size_t most) {
   std::ifstream in(file, std::ios::binary);
   std::size_t count = 0;
   in.read(reinterpret_cast<char*>(&count), sizeof count);
   std::vector<DrawCalls> frames;
-  for (std::size_t read = 0; in && read < count; ++read) {
+  for (std::size_t read = 0; in && read < std::min(count, most); ++read) {
     DrawCalls& frame = frames.emplace_back();
     in.read(reinterpret_cast<char*>(&frame.size), sizeof frame.size);
     in.read(reinterpret_cast<char*>(&frame.background), sizeof frame.background);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 #include "engine/graphics/render_device.h"
@@ -31,7 +32,9 @@ struct DrawCalls {
 
 // Frames in the order they were shown.
 void SaveFrames(const std::vector<DrawCalls>& frames, const std::filesystem::path& file);
-std::vector<DrawCalls> LoadFrames(const std::filesystem::path& file);
+// At most `most` of them, from the first.
+std::vector<DrawCalls> LoadFrames(const std::filesystem::path& file,
+                                  std::size_t most = std::numeric_limits<std::size_t>::max());
 
 // Blocks until the renderer has drawn all that it was given. Frames are queued, and a driver that draws on
 // threads of its own may still be drawing many of them when the last is presented.

@@ -62,6 +62,7 @@ class RecordingDevice final : public RenderDevice {
       : context(context), device(std::move(context)) {}
 
   std::unique_ptr<DeviceTexture> CreateTexture(glm::ivec2 size) override {
+    ++made;
     return device.CreateTexture(size);
   }
 
@@ -194,10 +195,14 @@ void MeasureBareLoop(const std::filesystem::path& folder) {
   BareLoop loop(kScreen);
   Figures figures;
   figures["seconds_to_first_frame"] = Seconds(Stopwatch::now() - start);
+  // The loop's own peak, with a texture of each size: the recorded frames that it replays next are the
+  // bench's, and weigh more than those the game holds while it records.
+  loop.Replay(LoadFrames(folder / "map.frames", 1));
+  loop.Replay(LoadFrames(folder / "level.frames", 1));
+  figures["peak_mib"] = PeakMebibytes();
   // Over as many frames as the game's time was, held back ones included.
   figures["map_frame_s"] = loop.Replay(LoadFrames(folder / "map.frames")) / kTimedFrames;
   figures["level_frame_s"] = loop.Replay(LoadFrames(folder / "level.frames")) / kTimedFrames;
-  figures["peak_mib"] = PeakMebibytes();
   SaveFigures(figures, folder / "bare.figures");
 }
 
