@@ -47,6 +47,16 @@ drag() {
 
 saved_level() { sed -n 's/^ *"CurrentLevel": \([0-9]*\).*/\1/p' "$data/preferences.json"; }
 
+# expect_saved_level N WHEN: the saved level is N, or the test fails with what the game said.
+expect_saved_level() {
+  local level
+  level=$(saved_level)
+  [[ $level == "$1" ]] && return
+  echo "The saved level is ${level:-missing}, not $1, $2. The game said:" >&2
+  cat "$work/game.out" >&2
+  exit 1
+}
+
 stop() {
   kill -TERM "$game_pid"
   wait "$game_pid"
@@ -63,19 +73,9 @@ sleep 8
 click 270 847  # Next
 sleep 4
 stop
-level=$(saved_level)
-if [[ $level != 1 ]]; then
-  echo "After a win and Next the saved level is ${level:-missing}, not 1. The game said:" >&2
-  cat "$work/game.out" >&2
-  exit 1
-fi
+expect_saved_level 1 "after a win and Next"
 
 launch
 sleep 8
 stop
-level=$(saved_level)
-if [[ $level != 1 ]]; then
-  echo "The relaunch is not on the second level (saved: ${level:-missing}). The game said:" >&2
-  cat "$work/game.out" >&2
-  exit 1
-fi
+expect_saved_level 1 "after a relaunch, which must be on the second level"

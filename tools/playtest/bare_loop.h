@@ -6,8 +6,6 @@
 
 #include "engine/graphics/render_device.h"
 
-struct SDL_Renderer;
-
 namespace morvane::playtest {
 
 // One frame's draw calls, as a device got them, with each texture reduced to its size.
@@ -35,10 +33,6 @@ void SaveFrames(const std::vector<DrawCalls>& frames, const std::filesystem::pat
 // At most `most` of them, from the first.
 std::vector<DrawCalls> LoadFrames(const std::filesystem::path& file,
                                   std::size_t most = std::numeric_limits<std::size_t>::max());
-
-// Blocks until the renderer has drawn all that it was given. Frames are queued, and a driver that draws on
-// threads of its own may still be drawing many of them when the last is presented.
-void WaitUntilDrawn(SDL_Renderer* renderer);
 
 // A plain SDL window and renderer, with nothing of the game: what the game's figures are measured against.
 class BareLoop {

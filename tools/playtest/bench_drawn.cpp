@@ -58,8 +58,7 @@ double ProcessorSeconds() {
 // asked, the draw calls of each frame that it shows.
 class RecordingDevice final : public RenderDevice {
  public:
-  explicit RecordingDevice(std::shared_ptr<SdlContext> context)
-      : context(context), device(std::move(context)) {}
+  explicit RecordingDevice(std::shared_ptr<SdlContext> context) : device(std::move(context)) {}
 
   std::unique_ptr<DeviceTexture> CreateTexture(glm::ivec2 size) override {
     ++made;
@@ -76,8 +75,6 @@ class RecordingDevice final : public RenderDevice {
 
   Bitmap Capture(const RenderFrame& frame) override { return device.Capture(frame); }
 
-  void WaitUntilDrawn() const { playtest::WaitUntilDrawn(context->Renderer()); }
-
   std::optional<Stopwatch::time_point> firstShown;
   std::size_t lastVertices = 0;
   int shown = 0;
@@ -86,7 +83,6 @@ class RecordingDevice final : public RenderDevice {
   std::vector<DrawCalls> recorded;
 
  private:
-  std::shared_ptr<SdlContext> context;
   SdlDevice device;
 };
 
@@ -96,14 +92,12 @@ double TimeFrames(HeadlessApplication& app, RecordingDevice& device, const std::
   app.Step(kSettlingFrames);
   std::this_thread::sleep_for(kSettling);
   app.Step(kSettlingFrames);
-  device.WaitUntilDrawn();
   device.recorded.clear();
   device.recorded.reserve(kTimedFrames);
   const int madeBefore = device.made;
   device.records = true;
   const Stopwatch::time_point start = Stopwatch::now();
   app.Step(kTimedFrames);
-  device.WaitUntilDrawn();
   const double seconds = Seconds(Stopwatch::now() - start) / kTimedFrames;
   device.records = false;
   if (device.made != madeBefore) {

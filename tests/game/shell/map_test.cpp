@@ -40,11 +40,24 @@ class MapTest : public GameTest {
     });
   }
 
-  // From the level, by the home button of its top bar.
+  // From a launch into the level, by the home button of its top bar.
   void GoHome() {
     LaunchToLevel();
+    BackToMap();
+  }
+
+  void BackToMap() {
     player.Press("TopBar/Home");
     ASSERT_TRUE(player.WaitUntil([] { return IsMapShown(); }, 10));
+    app.RunFor(0.5);
+  }
+
+  // On the map, with the thousandth level won: the next one brings a new character.
+  void OpenPopupForANewCharacter() {
+    AtProgress(999, 1000, 1000, false);
+    GoHome();
+    PlayerPrefsManager::SetCurrentLevel(1000);
+    PlayPopup::Instance()->OpenPopup();
     app.RunFor(0.5);
   }
 
@@ -194,11 +207,7 @@ TEST_F(MapTest, PastTheLastButtonThePlayerPlaysOnFromTheTop) {
 }
 
 TEST_F(MapTest, ANewCharacterWithoutATitleStillGetsTheOrdinaryPopup) {
-  AtProgress(999, 1000, 1000, false);
-  GoHome();
-  PlayerPrefsManager::SetCurrentLevel(1000);
-  PlayPopup::Instance()->OpenPopup();
-  app.RunFor(0.5);
+  OpenPopupForANewCharacter();
   EXPECT_TRUE(IsPlayOffered());
   EXPECT_THAT(Texts(), Contains("LEVEL 1001"));
 }
@@ -220,9 +229,7 @@ TEST_F(MapTest, APlayerWhoLeavesALevelForTheMapCanPlayItAgainOrAnEarlierOne) {
     EXPECT_THAT(Texts(), Contains(fmt::format("Level {}", number)));
     EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), number - 1);
     EXPECT_EQ(PlayerPrefsManager::LatestLevel(), 4);
-    player.Press("TopBar/Home");
-    ASSERT_TRUE(player.WaitUntil([] { return IsMapShown(); }, 10));
-    app.RunFor(0.5);
+    BackToMap();
   }
 }
 
@@ -243,11 +250,7 @@ TEST_F(MapTest, ANewCharacterWithATitleHasAPopupOfItsOwn) {
   EditContent("map/play_popup.yaml", "NewZoravPopup: {zoravTitleText: Panel/Header/Title}",
               fmt::format("NewZoravPopup: {{zoravTitleText: Panel/Header/Title, zoravTitles: [{}]}}",
                           fmt::join(titles, ", ")));
-  AtProgress(999, 1000, 1000, false);
-  GoHome();
-  PlayerPrefsManager::SetCurrentLevel(1000);
-  PlayPopup::Instance()->OpenPopup();
-  app.RunFor(0.5);
+  OpenPopupForANewCharacter();
   EXPECT_FALSE(IsPlayOffered());
   EXPECT_THAT(Texts(), Contains("Character 100"));
   player.Press("NewZoravPopup/Panel/Header/Close");
