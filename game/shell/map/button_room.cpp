@@ -50,8 +50,12 @@ void ButtonRoom::LateUpdate() {
   const Rect room = RoomOnScreen();
   const float canvasHeight = RectTransform::AreaOf(Self()).Height();
   const float longestFade = canvasHeight > 0 ? kLongestFade * room.Height() / canvasHeight : 0;
+  const View view = View::Current();
   for (const Point& point : points) {
     if (!point.group || !point.group->Self().ActiveInHierarchy()) continue;
+    // One far off the screen is not seen, whatever its alpha, and is looked at again as it comes near.
+    const float height = view.WorldToScreen(Vec2(point.group->Self().Position())).y;
+    if (height < room.min.y - room.Height() || height > room.max.y + room.Height()) continue;
     std::optional<Rect> extent;
     for (const Ref<UiImage>& picture : point.pictures) {
       if (!picture || !picture->Self().ActiveInHierarchy()) continue;
