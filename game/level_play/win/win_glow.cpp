@@ -105,7 +105,8 @@ void WinGlow::SetTheStage() {
     }
   }
 
-  const Ref<sdk::CrossPromoCard> card = InGameUIManager::Instance()->CrossPromoCardToShow();
+  const auto hud = InGameUIManager::Instance();
+  const Ref<sdk::CrossPromoCard> card = hud ? hud->CrossPromoCardToShow() : nullptr;
   if (!card || bands.size() < 2) return;
   SceneObject& cardObject = card->Self();
   const float scaleNow = cardObject.LocalScale().x;
