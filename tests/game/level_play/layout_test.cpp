@@ -59,5 +59,27 @@ TEST_F(LayoutTest, TheTitleTheCoffinAndTheCloseButtonsKeepTheirRoom) {
   }
 }
 
+// The offer's Play and the map's Play centre their label with the mark beside it, or the label alone.
+TEST_F(LayoutTest, APlayButtonCentresWhatItShows) {
+  ResumeAt(3);
+  LaunchToLevel();
+  Scenes::FindObject("Hud/SpecialPopUp", Search::All)->SetActive(true);
+  app.RunFor(1);
+  const Ref<SceneObject> mark = Scenes::FindObject("SpecialPopUp/Panel/Body/Play/AdMark", Search::All);
+  for (const bool marked : {false, true}) {
+    SCOPED_TRACE(marked);
+    mark->SetActive(marked);
+    app.RunFor(0.1);
+    const Rect button = AreaOf("SpecialPopUp/Panel/Body/Play");
+    Rect shown = AreaOf("SpecialPopUp/Panel/Body/Play/Label");
+    if (marked) {
+      const Rect picture = AreaOf("SpecialPopUp/Panel/Body/Play/AdMark");
+      EXPECT_FALSE(picture.Overlaps(shown));
+      shown = {glm::min(shown.min, picture.min), glm::max(shown.max, picture.max)};
+    }
+    EXPECT_NEAR(shown.Center().x, button.Center().x, 1);
+  }
+}
+
 }  // namespace
 }  // namespace morvane::game
