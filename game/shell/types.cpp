@@ -13,6 +13,7 @@
 #include "game/shell/debug/small_helpers.h"
 #include "game/shell/effects/screen_touch_effect.h"
 #include "game/shell/map/background_object.h"
+#include "game/shell/map/button_room.h"
 #include "game/shell/map/level_point.h"
 #include "game/shell/map/map_coffin_message_controller.h"
 #include "game/shell/map/map_manager.h"
@@ -37,7 +38,7 @@ void RegisterShellTypes(TypeRegistry& types) {
   types.Add<ActiveAdjustEventsList, AdsLogger, AdsManager, AnalyticsManager>();
   types.Add<ScreenTouchEffect>();
   types.Add<MapManager, LevelPoint, MapCoffinMessageController, PlayPopup, NewZoravPopup, BackgroundObject>();
-  types.Add<PopupUI, SagaMapUI, SagaMapUIManager, SettingsPanel, LocalizationManager>();
+  types.Add<PopupUI, SagaMapUI, SagaMapUIManager, ButtonRoom, SettingsPanel, LocalizationManager>();
   types.Add<ProfilerForInGameStatics, SceneObjectActivator, DestroyObject, CollectedSoulController>();
   types.Add<RewardsManager, DailyRewardPiece, DailyRewardsManager, DailyRewardSkeletonController>();
   types.Add<UIGiftBoxPanel, SingleGiftBox>();

@@ -30,6 +30,10 @@ class Puppet {
 
   void Draw(DrawList& list, const Mat4& toScreen, Color color);
 
+  // The upright box around the pictures that it shows now, in the coordinates that `toWorld` leads to. Empty
+  // when it shows none.
+  std::optional<Rect> Bounds(const Mat4& toWorld);
+
   // Each picture that it shows at rest or in one of its main clips, as often as it is used.
   std::vector<Image> Pictures();
 

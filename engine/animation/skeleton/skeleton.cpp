@@ -1,6 +1,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 
 #include "engine/content/fields.h"
+#include "engine/scene/scene_object.h"
 
 namespace morvane {
 
@@ -16,6 +17,10 @@ void Skeleton::Describe(Fields& fields) {
 
 void Skeleton::Draw(DrawList& list) {
   if (visible) DrawSkeleton(list, ToScreen(list), color);
+}
+
+std::optional<Rect> Skeleton::Bounds() const {
+  return visible ? SkeletonBounds(Self().LocalToWorld()) : std::nullopt;
 }
 
 void Skeleton::Preload() const {

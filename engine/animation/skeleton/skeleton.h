@@ -22,6 +22,9 @@ class Skeleton final : public Renderer, public ITinted, public SkeletonPlayer {
   void Draw(DrawList& list) override;
   void Preload() const override;
 
+  // The upright box around what it shows now, in the world. Empty while it shows nothing.
+  std::optional<Rect> Bounds() const;
+
  private:
   void OnEnable() override { StartAnimating(*this); }
   void OnDisable() override { StopAnimating(); }

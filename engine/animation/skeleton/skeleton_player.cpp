@@ -91,6 +91,10 @@ void SkeletonPlayer::StopAnimating() {
   Frame::Animation.Remove(animate);
 }
 
+std::optional<Rect> SkeletonPlayer::SkeletonBounds(const Mat4& toWorld) const {
+  return Built().Bounds(toWorld * Placement{.scale = Vec2(unitScale)}.Matrix());
+}
+
 void SkeletonPlayer::DrawSkeleton(DrawList& list, const Mat4& toScreen, Color color) const {
   Built().Draw(list, toScreen * Placement{.scale = Vec2(unitScale)}.Matrix(), color);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ class SkeletonPlayer {
   void SetSlotAlpha(std::string_view slot, float alpha) {
     SetSlotColor(slot, GetSlotColor(slot).WithAlpha(alpha));
   }
+
+  // The upright box around what it shows now, in the coordinates that `toWorld` leads to from the object's.
+  std::optional<Rect> SkeletonBounds(const Mat4& toWorld) const;
 
   // From the bone's coordinates, as it is posed now, to the object's. Throws when there is no such bone.
   Mat4 BoneToObject(std::string_view bone) const;

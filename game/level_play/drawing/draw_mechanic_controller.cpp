@@ -18,6 +18,10 @@ constexpr Color kCoveredColor{0, 1, 0, 0.3f};
 constexpr float kPieceFadeTime = 0.2f;
 constexpr float kHandSpeed = 2;
 constexpr float kSweepStep = 0.1f;  // Well under the size of a piece.
+// The shown stroke is fainter than the player's own, and rests a moment at each end.
+constexpr float kShownLineAlpha = 0.55f;
+constexpr float kStrokeRestAtStart = 0.4f;
+constexpr float kStrokeRestAtEnd = 0.9f;
 
 void SetCovered(SceneObject& piece, bool covered) {
   piece.Get<ITinted>()->SetColor(covered ? kCoveredColor : kOpenColor);
@@ -105,7 +109,7 @@ void DrawMechanicController::CoverPiecesBetween(Vec2 from, Vec2 to) {
   for (int step = 1; step <= steps; ++step) {
     const Vec2 point = glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps));
     for (const Ref<Collider>& collider : Physics::OverlapPointAll(point)) {
-      if (std::ranges::count(levelColliders, Ref<SceneObject>(&collider->Self())) == 0) continue;
+      if (!IsPiece(collider->Self())) continue;
       SetCovered(collider->Self(), true);
       ++totalCoveredTraceArea;
     }
@@ -125,9 +129,46 @@ bool DrawMechanicController::CheckIsLevelCompleted() {
   return true;
 }
 
+bool DrawMechanicController::IsPiece(const SceneObject& object) const {
+  return std::ranges::any_of(levelColliders,
+                             [&object](const Ref<SceneObject>& piece) { return piece.Get() == &object; });
+}
+
+void DrawMechanicController::DisplayStroke() {
+  isStrokeBought = true;
+  DisplayTutorial();
+}
+
+Routine DrawMechanicController::ShowStroke() {
+  std::vector<Vec3> path;
+  for (const Ref<SceneObject>& piece : levelColliders) path.push_back(piece->Position());
+  while (true) {
+    hintHand = hintHandTemplate.Instantiate(&Self());
+    hintHand->SetPosition(path.front());
+    shownLine = singleDrawingLineRendererTemplate.Instantiate(&Self())->Get<LineRenderer>();
+    shownLine->color.a *= kShownLineAlpha;
+    shownLine->points = {Vec2(path.front()), Vec2(path.front())};
+    co_await Seconds(kStrokeRestAtStart);
+
+    const Tween stroke =
+        tween::Path(*hintHand, path, kHandSpeed, PathType::CatmullRom).SpeedBased().Eased(Ease::Linear);
+    while (stroke.Active()) {
+      co_await NextFrame();
+      shownLine->points.emplace_back(hintHand->Position());
+    }
+    co_await Seconds(kStrokeRestAtEnd);
+    hintHand->Destroy();
+    shownLine->Self().Destroy();
+  }
+}
+
 void DrawMechanicController::DisplayTutorial() {
   if (stepCompleted || isTouchStarted) return;
   DestroyTutorial();
+  if (isStrokeBought) {
+    strokeRoutine = StartRoutine(ShowStroke());
+    return;
+  }
   std::vector<Vec3> path;
   for (const Ref<SceneObject>& piece : levelColliders) path.push_back(piece->Position());
   hintHand = hintHandTemplate.Instantiate(&Self());
@@ -139,7 +180,9 @@ void DrawMechanicController::DisplayTutorial() {
 }
 
 void DrawMechanicController::DestroyTutorial() {
+  strokeRoutine.Stop();
   if (const auto hand = std::exchange(hintHand, nullptr)) hand->Destroy();
+  if (const auto line = std::exchange(shownLine, nullptr)) line->Self().Destroy();
 }
 
 }  // namespace morvane::game

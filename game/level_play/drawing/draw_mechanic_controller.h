@@ -16,9 +16,15 @@ class DrawMechanicController final : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  // The hand that goes along the guide until the next stroke.
+  // The hand that goes along the guide until the next stroke. Once the stroke has been shown, it is the
+  // stroke again.
   void DisplayTutorial();
   void DestroyTutorial();
+
+  // What a tip shows: the whole stroke, again and again, from the first piece to the last, drawn as the hand
+  // goes, so that the start, the way round and the end are seen.
+  void DisplayStroke();
+  bool IsPiece(const SceneObject& object) const;
 
   // In the order of the path. Each has a box collider and something to tint.
   std::vector<Ref<SceneObject>> levelColliders;
@@ -33,6 +39,7 @@ class DrawMechanicController final : public Component {
   void FingerUpdate(const Finger& finger);
   void FingerUp(const Finger& finger);
 
+  Routine ShowStroke();
   void CreateLine(Vec2 point);
   void DestroyLine();
   void CoverPiecesBetween(Vec2 from, Vec2 to);
@@ -45,6 +52,9 @@ class DrawMechanicController final : public Component {
 
   Ref<LineRenderer> drawerLine;
   Ref<SceneObject> hintHand;
+  Ref<LineRenderer> shownLine;
+  RoutineHandle strokeRoutine;
+  bool isStrokeBought = false;
   std::optional<FingerId> drawingFinger;
   bool isActive = false;
   bool isTouchStarted = false;

@@ -23,6 +23,12 @@ bool InGameUIManager::CanShowCrossPromo() const {
   return entries.crossPromoFrequency != 0 && levelsSinceStart % entries.crossPromoFrequency == 0;
 }
 
+Ref<sdk::CrossPromoCard> InGameUIManager::CrossPromoCardToShow() const {
+  const NimbrelRemoteEntries& entries = GameDataManager::Entries();
+  if (!entries.showCrossPromo || !entries.showNextButton || !CanShowCrossPromo()) return nullptr;
+  return PlayerPrefsManager::ShowedCrossPromoCount() % 4 < 2 ? crossPromoCard : crossPromoCardSmall;
+}
+
 void InGameUIManager::ActivateCrossPromoCard() {
   if (CanShowCrossPromo()) ActivateCrossPromoFromDebugConsole();
 }
@@ -40,7 +46,7 @@ void InGameUIManager::SetPinnedCrossPromoAccordingToOS() {
 }
 
 void InGameUIManager::SetCrossPromoCard() {
-  const bool isBig = PlayerPrefsManager::ShowedCrossPromoCount() % 4 < 2;
+  const bool isBig = PlayerPrefsManager::ShowedCrossPromoCount() % 4 < 2;  // As CrossPromoCardToShow says.
   ShowCard(crossPromoCard, isBig);
   ShowCard(crossPromoCardSmall, !isBig);
 }

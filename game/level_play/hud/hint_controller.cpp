@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
+#include "game/level_play/drawing/draw_mechanic_controller.h"
 #include "game/level_play/drawing/morvane_controller.h"
 #include "game/level_play/hud/in_game_ui_manager.h"
 #include "game/level_play/runtime/level_manager.h"
@@ -64,6 +65,7 @@ void HintController::DisplayDrawingLevelTutorial() {
 
 void HintController::DestroyTutorial() {
   currentTutorialRoutine.Stop();
+  if (const auto drawing = std::exchange(strokeShownBy, nullptr)) drawing->DestroyTutorial();
   if (!currentHintHand) return;
   tween::Kill(*currentHintHand);
   currentHintHand->SetActive(false);
@@ -80,6 +82,13 @@ Routine HintController::ShowAfterDelay() {
 
 void HintController::AnimateLevelTip() {
   if (!CheckIfTipObjectsAvailable()) return;
+  // On a drawing level the guide's own hand is always about, so a tip there shows the stroke itself.
+  if (const auto drawing = Scenes::Find<DrawMechanicController>();
+      drawing && drawing->IsPiece(*currentTipInfo.target)) {
+    strokeShownBy = drawing;
+    drawing->DisplayStroke();
+    return;
+  }
   ShowHand();
   if (currentTipInfo.hintType == HintType::Drag) {
     currentTutorialRoutine = StartRoutine(ShowDrag());

@@ -7,6 +7,8 @@
 
 namespace morvane::game {
 
+class DrawMechanicController;
+
 // The hand that shows the next move, over and over until it is removed.
 class HintController final : public SceneSingleton<HintController> {
  public:
@@ -38,6 +40,8 @@ class HintController final : public SceneSingleton<HintController> {
   LevelTipInfo currentTipInfo;
   std::optional<LevelTipInfo> previousPlayedTip;
   RoutineHandle currentTutorialRoutine;
+  // The drawing level whose stroke a tip is showing.
+  Ref<DrawMechanicController> strokeShownBy;
   bool isDelayRoutineWorks = false;
 };
 

@@ -62,6 +62,9 @@ class InGameUIManager final : public SceneSingleton<InGameUIManager> {
   void HideLevelCompelete();
   void ActivateGameCompleteScreen();
 
+  // The card that the next button will bring with it after this win, if any.
+  Ref<sdk::CrossPromoCard> CrossPromoCardToShow() const;
+
   // Shows the next promotion card, whether or not one is due.
   void ActivateCrossPromoFromDebugConsole();
   void DeActivateCrossPromo();

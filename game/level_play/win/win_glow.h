@@ -2,16 +2,27 @@
 
 #include <vector>
 
+#include "engine/graphics/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/tinted.h"
+
+namespace morvane {
+class RectTransform;
+}
 
 namespace morvane::game {
 
 // Sets the stage for a win: dusk and turning rays come up between the backdrop and the cast, and the HUD
-// steps aside. The next level finds all as it was.
+// steps aside. The victims stay in the light, and so do the props between the end page's bands; a prop that
+// reaches into a band, or lies where the promotion card goes, sinks into the dusk with the backdrop. The card
+// goes where it hides neither the victims nor what stays lit. The next level finds all as it was.
 class WinGlow final : public Component {
  public:
   void Describe(Fields& fields) override;
+
+  // The card's scale at most and at least.
+  static constexpr float kLargestCard = 0.82f;
+  static constexpr float kSmallestCard = 0.45f;
 
  private:
   void OnEnable() override;
@@ -19,10 +30,14 @@ class WinGlow final : public Component {
 
   void Show();
   void Reset();
+  void SetTheStage();
 
   std::vector<Ref<ITinted>> fadesIn;
   std::vector<Ref<ITinted>> fadesOut;
   Ref<SceneObject> rays;  // Goes to where the soul rises.
+  Ref<Renderer> dusk;
+  // The end page's bands, full across: its title and bar above, its buttons below.
+  std::vector<Ref<RectTransform>> keepClear;
 };
 
 }  // namespace morvane::game

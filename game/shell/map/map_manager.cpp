@@ -1,7 +1,8 @@
 #include "game/shell/map/map_manager.h"
 
+#include <cmath>
+
 #include "engine/content/fields.h"
-#include "engine/graphics/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -43,11 +44,14 @@ void MapManager::Awake() {
   Scroll()->onValueChanged.Add(this, &MapManager::ScrollChanged);
 }
 
+float MapManager::UnitsAcross(Vec2 screen) {
+  return screen.y > 0 ? std::max(kMapWidth, kLeastViewHeight * screen.x / screen.y) : kMapWidth;
+}
+
 void MapManager::Start() {
-  // Whole map units, as the recentring has always counted them.
-  const int width = Screen::Width();
-  const int height = width == 0 ? 0 : Screen::Height() * static_cast<int>(kMapWidth) / width;
-  actualHeight = static_cast<float>(height);
+  // Whole map units, as the recentring has always counted them, of the view: the screen above the banner.
+  const Vec2 view = Scroll()->Area().Size();
+  actualHeight = view.x > 0 ? std::floor(view.y * UnitsAcross(view) / view.x) : 0;
   FitContentToWidth();
   isPlayPopupShowed = false;
   if (const auto popup = PlayPopup::Instance()) popup->ClosePopup(/*playSound=*/false);
@@ -69,12 +73,12 @@ ScrollView* MapManager::Scroll() const {
 }
 
 float MapManager::MapScale() const {
-  const float width = Scroll()->Area().Width();
-  return width > 0 ? width / kMapWidth : 1;
+  const Vec2 size = Scroll()->Area().Size();
+  return size.x > 0 ? size.x / UnitsAcross(size) : 1;
 }
 
-// The map is as wide as the screen, whatever its shape, so a window that changes keeps the same place in
-// view.
+// The map is as wide as the screen up to 9:16, and as tall as there from there on, so a window that changes
+// keeps the same place in view.
 void MapManager::FitContentToWidth() {
   const float scale = MapScale();
   SceneObject& content = scrollContent->Self();

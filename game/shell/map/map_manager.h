@@ -11,10 +11,13 @@ class ScrollView;
 namespace morvane::game {
 
 // The level map: where the scroll stands, the scroll buttons back to the current level, the indicator that
-// walks on to the next level, and the coffin message. Lengths here are map units, 2560 to the screen's width.
+// walks on to the next level, and the coffin message. Lengths here are map units, 2560 to the width of a view
+// as narrow as 9:16 or narrower. A wider view sees as much of the road as 9:16 does, with lawn beside it.
 class MapManager final : public SceneSingleton<MapManager> {
  public:
   static constexpr float kMapWidth = 2560;
+  // The height that a screen of 9:16 sees.
+  static constexpr float kLeastViewHeight = kMapWidth * 16 / 9;
   static constexpr float kSectionHeight = 14240;
   static constexpr int kSectionCount = 13;
   static constexpr int kLevelsPerSection = 20;
@@ -56,6 +59,9 @@ class MapManager final : public SceneSingleton<MapManager> {
   void Start() override;
   void OnDisable() override;
   void LateUpdate() override;
+
+  // Map units across the screen.
+  static float UnitsAcross(Vec2 screen);
 
   // How many canvas units a map unit takes on this screen.
   float MapScale() const;

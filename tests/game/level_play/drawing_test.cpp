@@ -5,6 +5,7 @@
 #include "game/level_play/drawing/draw_mechanic_controller.h"
 #include "game/level_play/drawing/eraser_object.h"
 #include "game/level_play/hud/hint_controller.h"
+#include "game/level_play/state/player_prefs_manager.h"
 #include "tests/game/support/level_test.h"
 
 namespace morvane::game {
@@ -88,6 +89,34 @@ TEST_F(DrawingTest, TheHintHandCanCircleOverTheDrawing) {
   app.RunFor(3);
   EXPECT_TRUE(hand.ActiveSelf());
   EXPECT_LT(glm::distance(Vec2(hand.Position()), PlaceOf("Page") + Vec2(0.5f, 0)), 0.1f);
+}
+
+// The guide's own hand goes round from the last piece and leaves nothing behind. A tip bought here starts at
+// the first piece and draws the stroke as it goes, and comes back after each stroke that falls short.
+TEST_F(DrawingTest, ABoughtTipDrawsTheWholeStrokeFromItsStart) {
+  PlayerPrefsManager::SetPlayerHintCount(2);
+  Click("Hint");
+  const auto shownLines = [] { return At("Page").GetAllInChildren<LineRenderer>().size(); };
+  EXPECT_EQ(shownLines(), 0) << "the button's own press brings only the guide's hand";
+  app.RunFor(0.5);
+  EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), 1);
+  EXPECT_EQ(Hands(), 1) << "one hand, not a second one over the first";
+  const SceneObject& hand = At("Page").GetInChildren<Sprite>()->Self();
+  EXPECT_LT(glm::distance(Vec2(hand.Position()), path.front()), 0.05f);
+  app.RunFor(2);
+  ASSERT_EQ(shownLines(), 1);
+  const LineRenderer& line = *At("Page").GetInChildren<LineRenderer>();
+  EXPECT_GT(line.points.size(), 20);
+  EXPECT_LT(glm::distance(line.points.front(), path.front()), 0.05f);
+  EXPECT_EQ(Covered(), 0) << "the pieces are the player's to cover";
+
+  Trace(path.size() / 2);
+  EXPECT_EQ(Hands(), 0);
+  EXPECT_EQ(shownLines(), 1) << "only the player's own line";
+  Lift();
+  app.RunFor(1);
+  EXPECT_EQ(Hands(), 1);
+  EXPECT_EQ(shownLines(), 1) << "the stroke is shown again";
 }
 
 using ScratchTest = LevelTest;

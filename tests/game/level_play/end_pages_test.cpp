@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/skeleton/skeleton_graphic.h"
 #include "engine/core/time.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -15,6 +18,7 @@
 #include "game/level_play/state/event_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/level_play/win/soul_progress_bar_control.h"
+#include "game/level_play/win/win_glow.h"
 #include "game/shell/ads/ads_manager.h"
 #include "game/shell/boot/game_data_manager.h"
 #include "tests/game/support/level_test.h"
@@ -89,6 +93,64 @@ TEST_F(EndPagesTest, TheTenthStepOffersASpecialLevelInPlaceOfTheEndPage) {
   ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Next")); }, 5));
   EXPECT_FALSE(PlayerPrefsManager::IsSpecialLevelPopUpActive());
   EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 39) << "only Next moves on";
+}
+
+// On every shape of screen, the page's bands hold nothing of the room that stays lit, and the promotion card
+// hides neither the victim nor what stays lit: a prop in their way sinks into the dusk with the backdrop.
+TEST_F(EndPagesTest, ThePageAndItsCardKeepClearOfTheVictimAndOfWhatStaysLit) {
+  const auto areaOf = [](const SceneObject& object) {
+    const Rect area = RectTransform::AreaOf(object);
+    const Vec2 low(object.ToWorld(Vec3(area.min, 0)));
+    const Vec2 high(object.ToWorld(Vec3(area.max, 0)));
+    return Rect{glm::min(low, high), glm::max(low, high)};
+  };
+  // The pan hangs over the bar, the duck sits by Next, and the speakers stand beside the victim.
+  for (const int level : {3, 36, 2}) {
+    for (const glm::ivec2 size : {glm::ivec2{450, 1050}, glm::ivec2{540, 960}, glm::ivec2{768, 1024}}) {
+      SCOPED_TRACE(fmt::format("level_{} at {}x{}", level, size.x, size.y));
+      Screen::Resize(size);
+      LaunchManagers();
+      LevelInitializer::Instance()->addressableLevelDatas = {
+          {level, Template(fmt::format("levels/level_{}", level))}};
+      NimbrelRemoteEntries& entries = GameDataManager::Entries();
+      entries.orderedLevels = entries.shuffledOrderedLevels = LevelOrder(50, level);
+      entries.positionYZeroLevels.clear();
+      entries.showCrossPromo = true;
+      entries.crossPromoStartLevel = 13;
+      PlayerPrefsManager::SetCurrentLevel(12);
+      PlayerPrefsManager::SetLatestLevel(12);
+      PlayerPrefsManager::SetShowedCrossPromoCount(0);
+      EnterGame();
+      const int dusk = Scenes::FindObject("Win/Dusk")->Get<Sprite>()->order;
+      Win();
+      ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Next")); }, 15));
+
+      std::vector<Rect> lit;
+      for (const Ref<Renderer>& renderer : Level().Self().GetAllInChildren<Renderer>()) {
+        if (renderer->order <= dusk) continue;
+        const auto* sprite = dynamic_cast<const Sprite*>(renderer.Get());
+        const auto* skeleton = dynamic_cast<const Skeleton*>(renderer.Get());
+        if (sprite && sprite->image) lit.push_back(sprite->Bounds());
+        if (const std::optional<Rect> area = skeleton ? skeleton->Bounds() : std::nullopt)
+          lit.push_back(*area);
+      }
+      const SceneObject& victim = *Level().targetSouls.front()->Parent();
+      for (const char* band : {"EndPage/Safe/Bands/Top", "EndPage/Safe/Bands/Bottom"}) {
+        const Rect kept = areaOf(*Scenes::FindObject(band));
+        for (const Ref<Renderer>& renderer : Level().Self().GetAllInChildren<Renderer>()) {
+          if (renderer->order <= dusk || &renderer->Self() == &victim) continue;
+          const auto* sprite = dynamic_cast<const Sprite*>(renderer.Get());
+          if (sprite && sprite->image)
+            EXPECT_FALSE(sprite->Bounds().Overlaps(kept)) << renderer->Self().Name();
+        }
+      }
+      const Ref<SceneObject> card = Scenes::FindObject("EndPage/Safe/Promos/Big");
+      ASSERT_TRUE(card) << "the card is due";
+      const Rect cardArea = areaOf(*card);
+      for (const Rect& area : lit) EXPECT_FALSE(cardArea.Overlaps(area));
+      EXPECT_GE(card->LocalScale().x, WinGlow::kSmallestCard);
+    }
+  }
 }
 
 TEST_F(EndPagesTest, TheFifthStepPeeksAtTheCoffinOnlyInEnglish) {

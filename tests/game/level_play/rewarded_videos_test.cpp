@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_probe.h"
+#include "engine/ui/ui_text.h"
 #include "game/level_play/state/inventory_items.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
@@ -38,6 +40,11 @@ TEST_F(RewardedVideosTest, TheClaimEarnsAHintOnlyForAVideoWatchedToItsEnd) {
   ASSERT_TRUE(VideoIsLoaded());
   player.Press("Claim");
   ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("SkipAd")); }, 10));
+  // The way out looks like one, and says what it costs.
+  EXPECT_EQ(Scenes::FindObject("SkipAd/Icon")->Get<UiImage>()->image.Name(), "ui/icon_close");
+  EXPECT_TRUE(std::ranges::any_of(ShownTexts(), [](const Ref<UiText>& text) {
+    return text->GetText().find("no reward") != std::string::npos;
+  }));
   player.Press("SkipAd");
   app.RunFor(4);
   EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), hints);

@@ -2,8 +2,10 @@
 
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_probe.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
@@ -192,6 +194,51 @@ TEST_F(MapTest, TheHoldAtTheTopLetsThePlayerBackDown) {
     player.hand.Stroke({middle - Vec2(0, 200), middle + Vec2(0, 200)}, 0.3);
     app.RunFor(1.5);
     EXPECT_GT(map.ContentY(), map.mapY + 500);
+  }
+}
+
+// Wherever the scroll stands, a button that can be seen keeps clear of the top bar and of the banner, and
+// every screen from 9:21 to 3:4 sees at least as much of the road as 9:16 does.
+TEST_F(MapTest, ButtonsThatCanBeSeenKeepClearOfTheBarAndTheBanner) {
+  const auto visibleButtons = [] {
+    std::vector<Rect> extents;
+    for (const Ref<LevelPoint>& point : Scenes::FindAll<LevelPoint>()) {
+      const Ref<CanvasGroup> group = point->Self().Get<CanvasGroup>();
+      if (group && group->GetColor().a <= 0) continue;
+      for (const Ref<UiImage>& picture : point->Self().GetAllInChildren<UiImage>()) {
+        if (picture->blocksTouches) extents.push_back(picture->ScreenArea());
+      }
+    }
+    return extents;
+  };
+  std::optional<float> tallView;
+  for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{450, 1050}, glm::ivec2{768, 1024}}) {
+    for (const int current : {0, 60}) {
+      SCOPED_TRACE(fmt::format("{}x{} at {}", size.x, size.y, current));
+      AtLaunch([size] { Screen::Resize(size); });
+      AtProgress(current, current, current, false);
+      GoHome();
+      MapManager& map = *MapManager::Instance();
+      if (!tallView) tallView = map.actualHeight;
+      EXPECT_GE(map.actualHeight, *tallView * 0.99f);
+
+      const Rect banner{Vec2(0), Vec2(size.x, size.y * 0.063f)};
+      std::vector<Rect> bar;
+      for (const char* control : {"TopBar/Settings", "TopBar/Souls"}) {
+        bar.push_back(Scenes::FindObject(control)->Get<UiImage>()->ScreenArea());
+      }
+      const float start = map.ContentY();
+      for (const float offset : {0.0f, -700.0f, -350.0f, 200.0f, 450.0f, 1000.0f}) {
+        map.SetContentY(start + offset);
+        app.RunFor(0.1);
+        if (const auto arrow = FindPressable("ToCurrentAbove")) bar.push_back(arrow->ScreenArea());
+        if (const auto arrow = FindPressable("ToCurrentBelow")) bar.push_back(arrow->ScreenArea());
+        for (const Rect& button : visibleButtons()) {
+          EXPECT_FALSE(button.Overlaps(banner)) << offset;
+          for (const Rect& control : bar) EXPECT_FALSE(button.Overlaps(control)) << offset;
+        }
+      }
+    }
   }
 }
 

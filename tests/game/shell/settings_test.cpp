@@ -76,6 +76,8 @@ TEST_F(SettingsTest, ThePagesOpenFromTheLevelsPanelAndThePanelWorksOnTheMapToo) 
   for (const auto& [button, title] :
        {std::pair{"Body/Privacy", "Privacy Policy"}, std::pair{"Body/Terms", "Terms & Conditions"}}) {
     SCOPED_TRACE(button);
+    EXPECT_EQ(Scenes::FindObject(std::string(button) + "/Label")->Get<UiText>()->GetText(), title)
+        << "the button calls the page by its own title";
     player.Press(button);
     ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(Scenes::Find<sdk::PrivacyPolicyView>()); }, 5));
     app.RunFor(0.5);

@@ -14,6 +14,7 @@ namespace {
 
 using enum UserResponse;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class ConsentTest : public PrivacyTest {
@@ -228,6 +229,8 @@ TEST(AdditionalConsent, TellsConsentedFromMerelyDisclosedIds) {
 TEST_F(ConsentTest, ThePopupsLinksOpenThePagesAboveIt) {
   Start();
   const Ref<UiText> text = Scenes::FindObject("Body/Text")->Get<UiText>();
+  EXPECT_THAT(text->GetText(), HasSubstr(">Terms & Conditions<"))
+      << "the link is called as the page it opens";
   for (const auto& [link, title] :
        {std::pair{"terms", "Terms & Conditions"}, {"privacy", "this build sends"}}) {
     TapAt(text->LinkPosition(link).value());
