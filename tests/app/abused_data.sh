@@ -17,6 +17,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap "exit 1" INT TERM
 
 "$playtest" campaign --data-dir "$work/good" --levels 14 >/dev/null
 rm "$work/good/morvane.log"
