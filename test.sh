@@ -52,6 +52,7 @@ tests/app/real_window.sh build/release/morvane
 step "Killed at random moments, and damaged or unwritable data"
 tests/app/killed_campaign.sh build/release/morvane-playtest 40
 tests/app/damaged_data.sh build/release/morvane-playtest
+tests/app/abused_data.sh build/release/morvane-playtest
 
 step "clang-tidy"
 tools/tidy build/release

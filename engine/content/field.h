@@ -78,6 +78,12 @@ class Field {
     return *this;
   }
 
+  // The least number that a remote value may set, such as the shortest interval of a timer.
+  Field& AtLeast(double least) {
+    floor = least;
+    return *this;
+  }
+
   void Read(const Node& node, Reader& reader) const { read(member, node, reader); }
 
   // Null for a type that cannot be written.
@@ -93,6 +99,7 @@ class Field {
   FieldType type;
   bool required = false;
   std::optional<RemoteSettingAttribute> remote;
+  std::optional<double> floor;
   Reader::Complaint complaint;
 
  private:

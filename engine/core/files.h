@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,11 +9,42 @@
 
 namespace morvane {
 
+// Room that the files that may give way (logs, journals, downloads) leave free on the disk of the data
+// folder, so that the saves still fit when it is nearly full.
+inline constexpr size_t kRoomKeptForSaves = size_t{256} * 1024;
+
 // Nothing when there is no such file or it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+// A file of the data folder, which anyone may have put anything in.
+struct DataFileRead {
+  std::optional<std::string> bytes;
+  // Why a file that is there gave no bytes, to follow its name: "cannot be read: Permission denied", "is not
+  // a regular file", "is larger than 8 MiB". Empty when it was read, or there is nothing there.
+  std::string fault;
+
+  bool Missing() const { return !bytes && fault.empty(); }
+};
+
+// Reads a file of the data folder without following a link or waiting on a pipe. A file of more than
+// `maxBytes` counts as a fault, and is not read.
+DataFileRead ReadDataFile(const std::filesystem::path& path, size_t maxBytes);
+
+// Moves whatever is at `path` (a file, a link, a pipe, a folder) to "<path>.damaged", in place of an earlier
+// one. Gives the new name, or nothing when it could not be moved.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
+
+// Whether what is at `path` is a folder, and no link. Anything else there is set aside, with a warning, and
+// a folder made in its place.
+void MakeRealFolder(const std::filesystem::path& path);
+
+// Whether the disk of `folder` has room for `bytes` more and `kRoomKeptForSaves` besides.
+bool HasRoomFor(const std::filesystem::path& folder, size_t bytes);
+
 // Whenever the program or the machine dies, the file holds all of its old bytes or all of the new ones.
-// Makes missing folders. Throws `std::system_error`, and has then left the old file as it was.
+// Makes missing folders. Writes no file but its own: a link at the path is replaced, not followed, and a
+// folder there is set aside with a warning. Throws `std::system_error`, and has then left the old file as
+// it was.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Where the running program's own file lies.
@@ -37,19 +69,26 @@ class FileDescriptor {
 };
 
 // A file of lines that never grows past a limit: when it is full it becomes "<name>.1" and starts anew.
-// Lines that cannot be written are dropped.
+// It gives way to the saves: on a disk that has no room beyond `kRoomKeptForSaves` it first drops
+// "<name>.1", then the lines. A line is written whole or not at all. What is at the path and is no regular
+// file is set aside, and the file made anew. It logs nothing itself, as it may be the log.
 class BoundedFile {
  public:
   BoundedFile(std::filesystem::path path, size_t maxBytes);
   void AppendLine(std::string_view line);
 
+  // What was wrong with the file, once: "morvane.log is not a regular file, and was set aside as ...".
+  std::optional<std::string> TakeNote();
+
  private:
   void Open();
+  bool MakeRoomFor(size_t bytes);
 
   std::filesystem::path path;
   size_t maxBytes;
   size_t size = 0;
   FileDescriptor file;
+  std::optional<std::string> note;
 };
 
 // Keeps other copies of the program out of a folder, which it makes if need be. The lock goes with the

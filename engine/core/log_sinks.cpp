@@ -31,7 +31,9 @@ void TerminalLog::Write(const LogEntry& entry) {
 FileLog::FileLog(std::filesystem::path path) : file(std::move(path), kMaxLogBytes) {}
 
 void FileLog::Write(const LogEntry& entry) {
-  file.AppendLine(SystemClock().UtcNow().ToString() + " " + ToString(entry));
+  const std::string time = SystemClock().UtcNow().ToString();
+  file.AppendLine(time + " " + ToString(entry));
+  if (const std::optional<std::string> note = file.TakeNote()) file.AppendLine(time + " Warning " + *note);
 }
 
 void MemoryLog::Write(const LogEntry& entry) {

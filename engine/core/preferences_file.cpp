@@ -1,5 +1,6 @@
 #include "engine/core/preferences_file.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -14,10 +15,24 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-std::optional<PreferenceValues> Load(const fs::path& path) {
-  const Json json = Json::parse(ReadFile(path).value_or(""), nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) return std::nullopt;
+// Far more than the saved state of a whole game, and little enough to read at every start.
+constexpr size_t kMaxBytes = size_t{8} << 20;
 
+// One copy of the preferences as it was found.
+struct Copy {
+  std::optional<PreferenceValues> values;
+  // Why there are none, to follow the file's name. Empty when there is no file.
+  std::string fault;
+
+  bool Missing() const { return !values && fault.empty(); }
+};
+
+Copy Load(const fs::path& path) {
+  const DataFileRead file = ReadDataFile(path, kMaxBytes);
+  if (!file.bytes) return {.fault = file.fault};
+
+  const Json json = Json::parse(*file.bytes, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_object()) return {.fault = "is damaged"};
   PreferenceValues values;
   for (const auto& [key, value] : json.items()) {
     if (value.is_number()) {
@@ -25,10 +40,18 @@ std::optional<PreferenceValues> Load(const fs::path& path) {
     } else if (value.is_string()) {
       values[key] = value.get<std::string>();
     } else {
-      return std::nullopt;
+      return {.fault = "is damaged"};
     }
   }
-  return values;
+  return {.values = std::move(values)};
+}
+
+// "preferences.json is damaged, and was set aside as preferences.json.damaged"
+std::string SetAsideFor(const fs::path& path, const Copy& copy) {
+  if (copy.Missing()) return path.string() + " is missing";
+  const std::optional<fs::path> aside = SetAside(path);
+  return fmt::format("{} {}{}", path.string(), copy.fault,
+                     aside ? ", and was set aside as " + aside->filename().string() : "");
 }
 
 Json ToJson(const PreferenceValue& value) {
@@ -44,35 +67,40 @@ std::string ToText(const PreferenceValues& values) {
   return json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
+// Each copy that could not be read is set aside, not overwritten: only what has been read is written.
+PreferenceValues Recover(const fs::path& path, const fs::path& backupPath, const Copy& main) {
+  const Copy backup = Load(backupPath);
+  const std::string mainFault = SetAsideFor(path, main);
+  if (!backup.values) {
+    Log::Warn("{}. {}: There is no good copy: starting afresh.", mainFault, SetAsideFor(backupPath, backup));
+    return {};
+  }
+  Log::Warn("{}. Using the last good copy, {}.", mainFault, backupPath.filename().string());
+  try {
+    WriteFileAtomically(path, ToText(*backup.values));
+  } catch (const std::system_error& error) {
+    Log::Error("The preferences were not restored: {}", error.what());
+  }
+  return *backup.values;
+}
+
 }  // namespace
 
 PreferencesFile::PreferencesFile(const fs::path& folder)
     : path(folder / "preferences.json"), backupPath(folder / "preferences.json.backup") {}
 
 PreferenceValues PreferencesFile::Read() const {
-  std::error_code ignored;
-  if (!fs::exists(path, ignored)) return {};
-  if (std::optional<PreferenceValues> values = Load(path)) return std::move(*values);
-  return Recover();
-}
-
-PreferenceValues PreferencesFile::Recover() const {
-  // Copied, not renamed: were the program to die with no file in place, the next launch would start afresh.
-  const fs::path aside = path.string() + ".damaged";
-  std::error_code notKept;
-  fs::copy_file(path, aside, fs::copy_options::overwrite_existing, notKept);
-
-  const std::optional<PreferenceValues> backup = Load(backupPath);
-  Log::Warn("{} is damaged{}. {}", path.string(),
-            notKept ? "" : " and was kept as " + aside.filename().string(),
-            backup ? "Using the last good copy." : "There is no good copy: starting afresh.");
-  PreferenceValues values = backup.value_or(PreferenceValues());
-  try {
-    WriteFileAtomically(path, ToText(values));
-  } catch (const std::system_error& error) {
-    Log::Error("The preferences were not restored: {}", error.what());
+  Copy main = Load(path);
+  if (main.values) {
+    const Copy backup = Load(backupPath);
+    if (!backup.values && !backup.Missing()) {
+      Log::Warn("{} {}. It is made anew from {}.", backupPath.string(), backup.fault,
+                path.filename().string());
+    }
+    return std::move(*main.values);
   }
-  return values;
+  if (main.Missing() && Load(backupPath).Missing()) return {};
+  return Recover(path, backupPath, main);
 }
 
 void PreferencesFile::Write(const PreferenceValues& values, uint64_t revision) {

@@ -17,15 +17,14 @@ class PreferencesFile {
  public:
   explicit PreferencesFile(const std::filesystem::path& folder);
 
-  // A damaged file is put aside, and the copy takes its place.
+  // A file that is missing, damaged, unreadable, too large or no regular file is set aside, and the copy
+  // takes its place. Whatever was wrong, and which copy was used, is logged.
   PreferenceValues Read() const;
 
   // From any thread. Does nothing when this revision or a later one is on disk. A failure is logged.
   void Write(const PreferenceValues& values, uint64_t revision);
 
  private:
-  PreferenceValues Recover() const;
-
   const std::filesystem::path path;
   const std::filesystem::path backupPath;
   std::mutex mutex;

@@ -2,6 +2,7 @@
 
 #include "engine/core/app_info.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
 
@@ -26,6 +27,7 @@ JournalEntry& JournalEntry::With(std::string name, Node value) {
 
 void JournalEntry::Write() const {
   journal->AppendLine(line.ToJson());
+  if (const std::optional<std::string> note = journal->TakeNote()) Log::Warn("{}", *note);
 }
 
 }  // namespace morvane::platform

@@ -11,13 +11,11 @@ namespace morvane::platform {
 
 RemoteTexts ReadRemoteConfigFile() {
   const std::filesystem::path path = AppInfo::Current().dataFolder / kRemoteConfigFileName;
-  std::error_code unreadable;
-  if (!std::filesystem::exists(path, unreadable)) return {};
-
-  const std::optional<std::string> text = ReadFile(path);
-  if (!text) throw RemoteValueError(path.string() + " cannot be read");
+  const DataFileRead file = ReadDataFile(path, kMaxRemoteConfigFileBytes);
+  if (file.Missing()) return {};
+  if (!file.bytes) throw RemoteValueError(path.string() + " " + file.fault);
   try {
-    const Node root = Node::ParseJson(*text);
+    const Node root = Node::ParseJson(*file.bytes);
     if (!root.IsMap()) root.FailExpecting("an object from key to value");
 
     RemoteTexts values;

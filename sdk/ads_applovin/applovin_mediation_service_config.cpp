@@ -39,7 +39,8 @@ void ApplovinMediationServiceConfig::Describe(Fields& fields) {
   ios.Describe(fields, true);
 
   fields.Remote("bannerInitialPollDelay", bannerInitialPollDelay, "bannerInitialPollDelay");
-  fields.Remote("bannerRevenuePollInterval", bannerRevenuePollInterval, "bannerRevenuePollInterval");
+  fields.Remote("bannerRevenuePollInterval", bannerRevenuePollInterval, "bannerRevenuePollInterval")
+      .AtLeast(kShortestBannerPoll);
   fields.Remote("bannerForceSwitchInterval", bannerForceSwitchInterval, "bannerForceSwitchInterval");
   fields.Optional("MuteAudio", muteAudio);
   fields.Optional("VerboseLogging", verboseLogging);

@@ -80,7 +80,9 @@ class ApplovinMediationServiceConfig final : public Asset,
   std::string AmazonInterstitialId() const { return android.interstitial.amazonSlotId; }
   std::string AmazonRewardedVideoId() const { return android.rewardedVideo.amazonSlotId; }
 
-  // The banner rotation, in seconds.
+  // The banner rotation, in seconds. A remote poll interval shorter than this is refused: polls are cheap
+  // only when they are few.
+  static constexpr float kShortestBannerPoll = 1;
   float BannerInitialPollDelay() const { return bannerInitialPollDelay; }
   float BannerRevenuePollInterval() const { return bannerRevenuePollInterval; }
   float BannerForceSwitchInterval() const { return bannerForceSwitchInterval; }

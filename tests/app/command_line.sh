@@ -5,6 +5,8 @@ game=$1
 
 "$game" --version | grep -E '^Morvane [0-9]+\.[0-9]+\.[0-9]+$'
 "$game" --help | grep -e --data-dir
+# Without HOME, the default data folder is still absolute: never one under wherever the game was started.
+env -u HOME -u XDG_DATA_HOME "$game" --help | grep -e '--data-dir DIR=/'
 
 # refuses MESSAGE COMMAND...
 refuses() {

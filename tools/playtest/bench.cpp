@@ -15,6 +15,7 @@
 #include "game/level_play/state/player_prefs_manager.h"
 #include "tools/player/player.h"
 #include "tools/playtest/bench_drawn.h"
+#include "tools/playtest/bench_remote.h"
 #include "tools/playtest/processes.h"
 
 namespace morvane::playtest {
@@ -175,6 +176,7 @@ int Bench(const AppSetup& base) {
   Print("worst_frame_ms", timer->worstSeconds * 1000);
   Print("memory_growth", ResidentMebibytes() / afterFew);
   app.Quit();
+  Print("hostile_remote_config_s", HostileRemoteConfigSeconds(base));
   return EXIT_SUCCESS;
 }
 

@@ -28,6 +28,19 @@ void PrintErrors(const MemoryLog& log) {
   for (const LogEntry& entry : log.Errors()) fmt::print("        the log says: {}\n", ToString(entry));
 }
 
+// As a player who keeps the game open until what it fetches from this machine has come, however long that
+// takes in real time.
+void StayWhileAnswersCome(HeadlessApplication& app, const std::function<bool()>& answered) {
+  constexpr int kCalmFrames = 30;
+  for (int calm = 0; calm < kCalmFrames; ++calm) {
+    if (!answered()) {
+      app.WaitFor(answered);
+      calm = 0;
+    }
+    app.Step();
+  }
+}
+
 }  // namespace
 
 int Campaign(AppSetup setup, const CampaignOptions& options) {
@@ -50,6 +63,7 @@ int Campaign(AppSetup setup, const CampaignOptions& options) {
       fmt::print("ok    {}\n", name);
       player.GoOn();
     }
+    if (options.webAnswered) StayWhileAnswersCome(app, options.webAnswered);
     app.Quit();
   } catch (const std::exception& error) {
     tally.Add(false);

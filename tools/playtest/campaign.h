@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/application.h"
 
 namespace morvane::playtest {
@@ -12,6 +14,9 @@ struct CampaignOptions {
   int levels = 1;
   EndPageKind page = EndPageKind::Next;
   bool acceptsConsent = true;
+  bool loopbackWeb = false;
+  // Before it quits, the campaign waits until this holds for a while.
+  std::function<bool()> webAnswered;
 };
 
 // The verb `campaign`: launches the whole game of that setup, on its data folder, deals by touch with

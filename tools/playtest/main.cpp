@@ -8,6 +8,7 @@
 #include "tools/playtest/bench.h"
 #include "tools/playtest/campaign.h"
 #include "tools/playtest/check.h"
+#include "tools/playtest/loopback_web.h"
 #include "tools/playtest/monkey.h"
 #include "tools/playtest/solve.h"
 
@@ -70,6 +71,8 @@ void AddCampaign(CLI::App& parser, CampaignOptions& options, app::Options& game)
   static const std::map<std::string, bool> answers{{"accept", true}, {"refuse", false}};
   AddChoice(*verb, "--consent", answers, options.acceptsConsent, "How the player answers the consent popup",
             "accept");
+  verb->add_flag("--loopback-web", options.loopbackWeb,
+                 "Fetch addresses of 127.0.0.1 from this machine's servers; all others stay unanswered");
 }
 
 void AddMonkey(CLI::App& parser, MonkeyOptions& options) {
@@ -97,7 +100,15 @@ int Main(int argumentCount, const char* const* arguments) {
 
   try {
     parser.parse(argumentCount, arguments);
-    if (parser.got_subcommand("campaign")) return Campaign(app::MakeSetup(campaignGame), campaignOptions);
+    if (parser.got_subcommand("campaign")) {
+      AppSetup setup = app::MakeSetup(campaignGame);
+      if (campaignOptions.loopbackWeb) {
+        const auto web = std::make_shared<LoopbackWeb>();
+        setup.backends.emplace_back([web] { Backend<IHttpClient>::Install(web); });
+        campaignOptions.webAnswered = [web] { return web->Answered(); };
+      }
+      return Campaign(std::move(setup), campaignOptions);
+    }
     if (parser.got_subcommand("monkey")) return Monkey(app::MakeSetup({}), monkeyOptions);
     const AppSetup setup = app::MakeSetup({});
     if (bench->parsed()) return Bench(setup);

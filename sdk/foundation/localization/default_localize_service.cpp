@@ -3,12 +3,29 @@
 #include <fmt/format.h>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "sdk/foundation/localization/globarin.h"
 #include "sdk/foundation/localization/language_file.h"
 #include "sdk/foundation/localization/localization_utility.h"
 #include "sdk/foundation/logging/log_extensions.h"
 
 namespace morvane::sdk {
+namespace {
+
+// Many times the texts of any language.
+constexpr size_t kMaxCopyBytes = size_t{1} << 20;
+
+// A copy that cannot be read is set aside, and made anew like a missing one.
+std::optional<std::string> ReadCopy(const std::string& copy) {
+  DataFileRead file = ReadDataFile(copy, kMaxCopyBytes);
+  if (!file.fault.empty()) {
+    SetAside(copy);
+    Log::Warn("{} {}. It is made anew from the game's own.", copy, file.fault);
+  }
+  return std::move(file.bytes);
+}
+
+}  // namespace
 
 std::optional<std::string> DefaultLocalizeService::TryGet(std::string_view key) const {
   const auto found = translations.find(key);
@@ -24,10 +41,11 @@ void DefaultLocalizeService::LoadData(const std::string& targetLanguageCode) {
   const std::string expected = Globarin::Config()->SourceHash(targetLanguageCode);
   const std::string copy = LocalizationUtility::PersistentLanguageFilePath(targetLanguageCode);
   const std::string source = LocalizationUtility::LocalLanguageFilePath(targetLanguageCode);
-  std::optional<std::string> content = ReadFile(copy);
+  LocalizationUtility::CheckRootDirectory();
+  std::optional<std::string> content = ReadCopy(copy);
   if (!content || LocalizationUtility::TryGetHash(targetLanguageCode) != expected) {
     ImportLanguage(targetLanguageCode, expected);
-    content = ReadFile(copy);
+    content = ReadCopy(copy);
   } else if (const std::optional<std::string> fault = FaultOfCopy(*content, source)) {
     LogExtensions::Warn(this,
                         fmt::format("{} is damaged: {}. It is made anew from the game's own.", copy, *fault));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/app_info.h"
+#include "engine/core/files.h"
 #include "engine/core/preferences.h"
 #include "engine/io/shipped_files.h"
 
@@ -42,9 +43,9 @@ std::string LocalizationUtility::PersistentLanguageFilePath(std::string_view lan
   return fmt::format("{}/{}.txt", PersistentLanguagesFolder(), languageCode);
 }
 
+// Nothing is written through a link there. A folder that cannot be made shows when the copies are written.
 void LocalizationUtility::CheckRootDirectory() {
-  std::error_code ignored;  // Whoever then writes there reports it.
-  std::filesystem::create_directories(PersistentLanguagesFolder(), ignored);
+  MakeRealFolder(PersistentLanguagesFolder());
 }
 
 }  // namespace morvane::sdk

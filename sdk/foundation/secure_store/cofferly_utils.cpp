@@ -4,6 +4,7 @@
 
 #include "engine/core/app_info.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "sdk/foundation/secure_store/nrbf/nrbf.h"
 
 namespace morvane::sdk {
@@ -23,8 +24,12 @@ std::filesystem::path CofferlyUtils::GetPersistentPath(std::string_view filename
                      std::filesystem::path::preferred_separator, filename);
 }
 
+// A file of the data folder may hold anything: what cannot be read counts as no save.
 Bytes CofferlyUtils::ReadFromDisk(const std::filesystem::path& path) {
-  const std::string content = ReadFile(path).value_or("");
+  constexpr size_t kMaxBytes = size_t{8} << 20;
+  const DataFileRead file = ReadDataFile(path, kMaxBytes);
+  if (!file.fault.empty()) Log::Warn("{} {}", path.string(), file.fault);
+  const std::string content = file.bytes.value_or("");
   return {content.begin(), content.end()};
 }
 

@@ -46,7 +46,9 @@ PromoImage Plaudex::LoadImage(const CrossPromo& promo, Resolution resolution, in
 
   const std::string* path = Instance().downloads.data.images.Find(urls[index]);
   if (!path || IsBlankText(*path)) return LocalInstead(promo, "imagePath is invalid.");
-  const std::optional<std::string> bytes = ReadFile(*path);
+  const DataFileRead file = ReadDataFile(*path, PromoDownloads::kMaxPictureBytes);
+  if (!file.fault.empty()) return LocalInstead(promo, fmt::format("File on \"{0}\" {1}.", *path, file.fault));
+  const std::optional<std::string>& bytes = file.bytes;
   if (!bytes) return LocalInstead(promo, fmt::format("File on \"{0}\" doesn't exist.", *path));
   std::optional<Bitmap> pixels = DecodeImage(*bytes);
   if (!pixels) return LocalInstead(promo, "File is invalid.");

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <filesystem>
+#include <regex>
 
 #include "engine/core/app_info.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/core/workers.h"
 #include "engine/io/shipped_files.h"
+#include "engine/pixels/image_files.h"
 #include "sdk/foundation/framework/managers/routine_manager.h"
 #include "sdk/player_services/cross_promotion/plaudex.h"
 #include "sdk/player_services/cross_promotion/plaudex_utility.h"
@@ -20,6 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kLongestExtension = 8;
+
+// A download's name, as `NewFilePath` makes it, and what a write that died leaves of it.
+const std::regex kDownloadName(
+    "[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}(\\.[A-Za-z0-9]{1,7})?(\\.tmp)?");
 
 bool IsExtension(std::string_view text) {
   return text.starts_with('.') && text.size() > 1 && text.size() <= kLongestExtension &&
@@ -48,6 +55,14 @@ std::string NewFilePath(std::string_view extension) {
   return path;
 }
 
+// A picture is kept only once it has been seen to be one, and no download takes the room of the saves.
+void Keep(const std::string& path, const std::string& bytes, bool picture) {
+  if (picture && !DecodeImage(bytes)) throw std::runtime_error("it is no picture that the game can show");
+  if (!HasRoomFor(AppInfo::Current().dataFolder, bytes.size()))
+    throw std::runtime_error("the disk has too little room left for it");
+  WriteFileAtomically(path, bytes);
+}
+
 void DeleteDownload(const fs::path& path) {
   std::error_code ignored;
   if (fs::equivalent(path.parent_path(), AppInfo::Current().dataFolder, ignored)) fs::remove(path, ignored);
@@ -59,6 +74,24 @@ void PromoDownloads::Load() {
   Migrations::Apply();
   data = ModuleData::Load();
   runningVideos.clear();
+  if (!straysDeleted) DeleteStrays();
+  straysDeleted = true;
+}
+
+// What a launch that was killed downloaded, and never recorded. Only once a run, before anything downloads.
+void PromoDownloads::DeleteStrays() const {
+  std::set<std::string> recorded;
+  for (const DownloadMap* map : {&data.images, &data.videos}) {
+    for (const auto& [url, path] : map->entries) recorded.insert(fs::path(path).filename().string());
+  }
+  std::error_code unlisted;
+  for (const fs::directory_entry& entry : fs::directory_iterator(AppInfo::Current().dataFolder, unlisted)) {
+    const std::string name = entry.path().filename().string();
+    if (!std::regex_match(name, kDownloadName) || recorded.contains(name)) continue;
+    std::error_code ignored;
+    if (fs::remove(entry.path(), ignored))
+      Plaudex::Logger().Debug("Deleted a download that nothing names: " + name);
+  }
 }
 
 void PromoDownloads::ImportLocalCache(CrossPromoData& table) {
@@ -78,7 +111,9 @@ void PromoDownloads::ImportLocalCache(CrossPromoData& table) {
 
 Routine PromoDownloads::DownloadImages(std::vector<std::string> urls) {
   CleanUp(urls);
-  std::map<std::string, Task<Download>> started;
+  const size_t kept = data.images.entries.size();
+  std::set<std::string> started;
+  std::deque<Task<Download>> running;
   for (const std::string& url : urls) {
     if (url.empty()) {
       Plaudex::Logger().Warn("Image url shouldn't be null or empty.");
@@ -86,14 +121,22 @@ Routine PromoDownloads::DownloadImages(std::vector<std::string> urls) {
       Plaudex::Logger().DebugFormat("Already downloaded, skipping... ({0})", url);
     } else if (started.contains(url)) {
       Plaudex::Logger().DebugFormat("Already downloading, skipping... ({0})", url);
+    } else if (kept + started.size() >= kMaxPictures) {
+      Plaudex::Logger().WarnFormat("Not downloading {0}: the table has more than {1} pictures.", url,
+                                   kMaxPictures);
     } else {
+      if (running.size() >= kMaxRunning) {
+        co_await running.front();
+        running.pop_front();
+      }
       const auto record = [this, url](const Download& download) {
         if (!download.path.empty()) data.images.Set(url, download.path);
       };
-      started[url] = DownloadFile(url, {this, record}, "");
+      started.insert(url);
+      running.push_back(Start(url, {this, record}, "", /*picture=*/true));
     }
   }
-  for (const auto& [url, download] : started) co_await download;
+  for (const Task<Download>& download : running) co_await download;
 }
 
 // A table with an empty address is not trusted to be whole.
@@ -127,14 +170,23 @@ std::optional<Task<Download>> PromoDownloads::DownloadVideo(const CrossPromo& pr
 
 Task<Download> PromoDownloads::DownloadFile(std::string url, Callback<const Download&> callback,
                                             std::string extension) {
+  return Start(std::move(url), std::move(callback), std::move(extension), /*picture=*/false);
+}
+
+Task<Download> PromoDownloads::Start(std::string url, Callback<const Download&> callback,
+                                     std::string extension, bool picture) {
   const Promise<Download> promise;
-  RoutineExtensions::Start(Transfer(std::move(url), std::move(extension), std::move(callback), promise));
+  RoutineExtensions::Start(
+      Transfer(std::move(url), std::move(extension), picture, std::move(callback), promise));
   return promise.GetTask();
 }
 
-Task<HttpResponse> PromoDownloads::Fetch(const std::string& url) const {
-  if (!shippedUrls.contains(url))
-    return Http::Get({.url = url, .headers = {{"referer", "http://" + AppInfo::Current().identifier}}});
+Task<HttpResponse> PromoDownloads::Fetch(const std::string& url, size_t sizeLimit) const {
+  if (!shippedUrls.contains(url)) {
+    return Http::Get({.url = url,
+                      .headers = {{"referer", "http://" + AppInfo::Current().identifier}},
+                      .sizeLimit = sizeLimit});
+  }
 
   std::optional<std::string> bytes = ShippedFiles::Read(url);
   const Promise<HttpResponse> promise;
@@ -143,14 +195,14 @@ Task<HttpResponse> PromoDownloads::Fetch(const std::string& url) const {
   return promise.GetTask();
 }
 
-Routine PromoDownloads::Transfer(std::string url, std::string extension, Callback<const Download&> callback,
-                                 Promise<Download> promise) {
+Routine PromoDownloads::Transfer(std::string url, std::string extension, bool picture,
+                                 Callback<const Download&> callback, Promise<Download> promise) {
   Download download;
   try {
-    HttpResponse response = co_await Fetch(url);
+    HttpResponse response = co_await Fetch(url, picture ? kMaxPictureBytes : kMaxVideoBytes);
     if (!response.Succeeded()) throw std::runtime_error(response.error);
     const std::string path = NewFilePath(extension);
-    co_await Workers::Run([path, bytes = std::move(response.body)] { WriteFileAtomically(path, bytes); });
+    co_await Workers::Run([path, picture, bytes = std::move(response.body)] { Keep(path, bytes, picture); });
     Plaudex::Logger().Debug("Created file : " + path);
     download.path = path;
   } catch (const std::runtime_error& error) {

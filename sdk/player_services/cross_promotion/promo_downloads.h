@@ -24,12 +24,19 @@ struct Download {
 // may come from outside, so it gets no say in which local files are read, written or deleted.
 class PromoDownloads final : public Object {
  public:
-  // Takes up what earlier launches downloaded.
+  // A table may ask for anything: what a launch downloads and keeps is bounded.
+  static constexpr size_t kMaxPictures = 32;
+  static constexpr size_t kMaxPictureBytes = size_t{4} << 20;
+  static constexpr size_t kMaxVideoBytes = size_t{64} << 20;
+  static constexpr size_t kMaxRunning = 4;
+
+  // Takes up what earlier launches downloaded. At its first call it deletes each download that no record
+  // names, as a launch that was killed leaves them.
   void Load();
   // Points the table's addresses that the shipped cache has at the shipped files.
   void ImportLocalCache(CrossPromoData& table);
-  // Deletes the pictures that the list no longer has, and fetches those that it has gained. Ends when each
-  // has come or failed.
+  // Deletes the pictures that the list no longer has, and fetches those that it has gained, a few at a time.
+  // A picture that cannot be decoded is not kept. Ends when each has come or failed.
   Routine DownloadImages(std::vector<std::string> urls);
   // Nothing when there is no video or it is here already.
   std::optional<Task<Download>> DownloadVideo(const CrossPromo& promo);
@@ -40,12 +47,17 @@ class PromoDownloads final : public Object {
 
  private:
   void CleanUp(const std::vector<std::string>& urls);
-  Task<HttpResponse> Fetch(const std::string& url) const;
-  Routine Transfer(std::string url, std::string extension, Callback<const Download&> callback,
+  void DeleteStrays() const;
+  Task<HttpResponse> Fetch(const std::string& url, size_t sizeLimit) const;
+  // A picture is bounded as one, and kept only once it has been decoded.
+  Task<Download> Start(std::string url, Callback<const Download&> callback, std::string extension,
+                       bool picture);
+  Routine Transfer(std::string url, std::string extension, bool picture, Callback<const Download&> callback,
                    Promise<Download> promise);
 
   std::set<std::string> shippedUrls;
   std::map<std::string, Task<Download>> runningVideos;
+  bool straysDeleted = false;
 };
 
 }  // namespace morvane::sdk

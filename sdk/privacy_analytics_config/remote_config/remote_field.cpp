@@ -1,5 +1,9 @@
 #include "sdk/privacy_analytics_config/remote_config/remote_field.h"
 
+#include <optional>
+#include <type_traits>
+#include <variant>
+
 #include "engine/core/log.h"
 #include "sdk/foundation/logging/log_extensions.h"
 #include "sdk/privacy_analytics_config/remote_config/nimbrel.h"
@@ -13,6 +17,32 @@ class RemoteSettingError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The largest table that the game is served (the level orders, the promotions) is a few tens of kilobytes.
+constexpr size_t kMaxTextBytes = size_t{256} * 1024;
+
+std::optional<double> NumberOf(const StoredValue& value) {
+  return std::visit(
+      [](const auto& held) -> std::optional<double> {
+        using T = std::decay_t<decltype(held)>;
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) return static_cast<double>(held);
+        return std::nullopt;
+      },
+      value.Data());
+}
+
+// Refuses, by name, a value past what its field takes.
+void CheckBounds(const Field& field, const std::string& key, const StoredValue& value) {
+  if (const auto* text = value.GetIf<std::string>(); text && text->size() > kMaxTextBytes) {
+    throw RemoteSettingError(fmt::format("The remote value of \"{}\" is longer than {} KiB: {} bytes", key,
+                                         kMaxTextBytes / 1024, text->size()));
+  }
+  const std::optional<double> number = NumberOf(value);
+  if (field.floor && number && !(*number >= *field.floor)) {
+    throw RemoteSettingError(
+        fmt::format("The remote value of \"{}\" is below its floor of {}: {}", key, *field.floor, *number));
+  }
+}
 
 }  // namespace
 
@@ -35,6 +65,12 @@ void RemoteField::LoadOrCreateCache(Cofferly& cache) const {
   if (!cache.Has(cacheId) || (field.type == FieldType::Enum && !cached.GetIf<int32_t>())) return seed();
 
   try {
+    CheckBounds(field, Key(), cached);
+  } catch (...) {
+    LogFailure("Re-adding " + Key() + " to cache");
+    return seed();
+  }
+  try {
     NimbrelUtility::AssignValue(field, cached);
   } catch (...) {
     if (NimbrelUtility::TravelsAsJson(field))
@@ -47,7 +83,9 @@ void RemoteField::LoadOrCreateCache(Cofferly& cache) const {
 void RemoteField::UpdateCache(IRemoteSettingsService& provider, Cofferly& cache) const {
   try {
     const FieldType type = NimbrelUtility::TravelsAsJson(field) ? FieldType::Text : field.type;
-    cache.Set(cacheId, provider.GetValue(type, Key()));
+    StoredValue value = provider.GetValue(type, Key());
+    CheckBounds(field, Key(), value);
+    cache.Set(cacheId, std::move(value));
   } catch (...) {
     LogFailure("Couldn't update cache");
   }

@@ -1,10 +1,13 @@
 #include "engine/core/preferences.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
 
 #include "tests/support/app_test.h"
 
@@ -70,15 +73,108 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
   }
 }
 
+// A path under a file stops root too.
 TEST_F(PreferencesTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
   SaveLevel(7);
-  std::filesystem::create_directory(data.Path() / "preferences.json.tmp");
-
-  SaveLevel(8);
+  const std::filesystem::path moved = data.Path().string() + ".moved";
+  app.Launch();
+  std::filesystem::rename(data.Path(), moved);
+  std::ofstream(data.Path()) << "a file";
+  Preferences::SetInt("Level", 8);
+  app.Quit();
+  std::filesystem::remove(data.Path());
+  std::filesystem::rename(moved, data.Path());
 
   EXPECT_EQ(app.Logged().Take("The preferences were not saved"), 1);
   app.Launch();
   EXPECT_EQ(Preferences::GetInt("Level"), 7);
+}
+
+// Whatever has become of the main file, the copy brings the state back, nothing outside the folder is
+// written through a link, and the log says what was wrong.
+TEST_F(PreferencesTest, AMainFileThatCannotBeReadIsSetAsideAndTheCopyUsed) {
+  const TempFolder outside;
+  outside.Write("system", "not ours");
+  const std::filesystem::path main = data.Path() / "preferences.json";
+  const struct {
+    std::string_view what;
+    std::function<void()> spoil;
+    std::string_view logged;
+  } cases[] = {
+      {"missing", [&] { std::filesystem::remove(main); }, "preferences.json is missing"},
+      {"dangling link", [&] { std::filesystem::create_symlink(outside.Path() / "none", main); },
+       "preferences.json is not a regular file, and was set aside"},
+      {"link outside", [&] { std::filesystem::create_symlink(outside.Path() / "system", main); },
+       "preferences.json is not a regular file, and was set aside"},
+      {"pipe", [&] { mkfifo(main.c_str(), 0644); }, "preferences.json is not a regular file"},
+      {"folder", [&] { std::filesystem::create_directories(main / "inside"); },
+       "preferences.json is not a regular file"},
+      {"huge",
+       [&] {
+         std::ofstream(main) << "{}";
+         std::filesystem::resize_file(main, uintmax_t{100} << 30);
+       },
+       "preferences.json is larger than 8 MiB, and was set aside"},
+  };
+  SaveLevel(7);
+  for (const auto& each : cases) {
+    std::filesystem::remove_all(main);
+    each.spoil();
+    app.Launch();
+    EXPECT_EQ(Preferences::GetInt("Level"), 7) << each.what;
+    EXPECT_TRUE(app.Logged().Contains("Using the last good copy, preferences.json.backup")) << each.what;
+    EXPECT_EQ(app.Logged().Take(each.logged), 1) << each.what;
+    app.Quit();
+    app.Launch();
+    EXPECT_EQ(Preferences::GetInt("Level"), 7) << each.what;
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(main))) << each.what;
+    app.Quit();
+  }
+  EXPECT_EQ(ReadFile(outside.Path() / "system"), "not ours");
+  EXPECT_FALSE(std::filesystem::exists(outside.Path() / "none"));
+}
+
+TEST_F(PreferencesTest, ADamagedCopyIsNamedAndMadeAnew) {
+  SaveLevel(7);
+  data.Write("preferences.json.backup", "{");
+  app.Launch();
+  EXPECT_EQ(app.Logged().Take("preferences.json.backup is damaged. It is made anew"), 1);
+  EXPECT_EQ(Preferences::GetInt("Level"), 7);
+  Preferences::SetInt("Level", 8);
+  app.Quit();
+  EXPECT_THAT(OnDisk("preferences.json.backup"), HasSubstr("\"Level\": 8"));
+}
+
+// A copy that cannot be read may still be good, so it is kept aside for whoever can read it.
+TEST_F(PreferencesTest, WithNoCopyToReadBothAreKeptAsideAndTheGameStartsAfresh) {
+  SaveLevel(7);
+  data.Write("preferences.json", "{");
+  std::filesystem::remove(data.Path() / "preferences.json.backup");
+  std::filesystem::create_directory(data.Path() / "preferences.json.backup");
+  app.Launch();
+  EXPECT_EQ(app.Logged().Take("There is no good copy: starting afresh"), 1);
+  EXPECT_FALSE(Preferences::Has("Level"));
+  Preferences::SetInt("Level", 1);
+  app.Quit();
+  EXPECT_EQ(OnDisk("preferences.json.damaged"), "{");
+  EXPECT_TRUE(std::filesystem::is_directory(data.Path() / "preferences.json.backup.damaged"));
+  EXPECT_THAT(OnDisk("preferences.json.backup"), HasSubstr("\"Level\": 1"));
+}
+
+TEST_F(PreferencesTest, AStaleTemporaryFileIsNeverWrittenThrough) {
+  const TempFolder outside;
+  outside.Write("system", "not ours");
+  SaveLevel(7);
+  std::filesystem::create_symlink(outside.Path() / "system", data.Path() / "preferences.json.tmp");
+  SaveLevel(8);
+  mkfifo((data.Path() / "preferences.json.tmp").c_str(), 0644);
+  SaveLevel(9);
+  std::filesystem::create_directories(data.Path() / "preferences.json.tmp/inside");
+  SaveLevel(10);
+
+  app.Launch();
+  EXPECT_EQ(Preferences::GetInt("Level"), 10);
+  EXPECT_EQ(ReadFile(outside.Path() / "system"), "not ours");
 }
 
 // The system kills a process that writes past its limit on file size, which cuts the write at that byte.
@@ -128,6 +224,33 @@ TEST(BoundedFileTest, KeepsTheNewestLinesWithinItsLimit) {
     BoundedFile(folder.Path() / "log", 10).AppendLine(std::to_string(line));
   EXPECT_EQ(ReadFile(folder.Path() / "log.1"), "196\n197\n");
   EXPECT_EQ(ReadFile(folder.Path() / "log"), "198\n199\n");
+}
+
+TEST(BoundedFileTest, SetsAsideWhatIsNoFileAndEndsALineCutShort) {
+  const TempFolder folder;
+  const TempFolder outside;
+  outside.Write("system", "not ours");
+  const std::filesystem::path log = folder.Path() / "log";
+  const std::function<void()> spoilers[] = {
+      [&] { std::filesystem::create_symlink(outside.Path() / "system", log); },
+      [&] { mkfifo(log.c_str(), 0644); },
+      [&] { std::filesystem::create_directories(log / "inside"); },
+  };
+  for (const auto& spoil : spoilers) {
+    std::filesystem::remove_all(log);
+    spoil();
+    BoundedFile file(log, 100);
+    file.AppendLine("line");
+    EXPECT_THAT(file.TakeNote().value_or(""),
+                HasSubstr("is not a regular file, and was set aside as log.damaged"));
+    EXPECT_FALSE(file.TakeNote());
+    EXPECT_EQ(ReadFile(log), "line\n");
+  }
+  EXPECT_EQ(ReadFile(outside.Path() / "system"), "not ours");
+
+  folder.Write("log", "half a li");
+  BoundedFile(log, 100).AppendLine("next");
+  EXPECT_EQ(ReadFile(log), "half a li\nnext\n");
 }
 
 }  // namespace

@@ -133,6 +133,47 @@ TEST_F(PromotionTest, AnOldMapIsMigratedAndCleanedUpOnlyInsideTheDataFolder) {
   EXPECT_TRUE(Plaudex::Ready());
 }
 
+// A table that asks for more than a card can show gets a few good pictures, fetched a few at a time.
+TEST_F(PromotionTest, DownloadsAreBoundedInCountSizeAndAtOnceAndOnlyPicturesAreKept) {
+  io.http->Serve("/picture", picture, 1);
+  io.http->Serve("/huge", std::string(PromoDownloads::kMaxPictureBytes + 1, 'x'), 1);
+  io.http->Serve("/text", "<html>no picture</html>", 1);
+  std::vector<std::string> urls = {"http://a/huge", "http://a/text"};
+  for (int each = 0; each < 40; ++each) urls.push_back(fmt::format("http://a/picture/{}", each));
+  Offer({{"hrImages", urls}});
+  StartAsKnownUser();
+  io.http->requests.clear();
+  Plaudex::Initialize();
+  app.RunFor(0.5);
+  EXPECT_EQ(io.http->requests.size(), PromoDownloads::kMaxRunning);
+  ASSERT_TRUE(app.RunUntil(Plaudex::Ready, 30));
+
+  EXPECT_EQ(Downloads().size(), PromoDownloads::kMaxPictures - 2);
+  for (const fs::path& file : Downloads()) EXPECT_EQ(ReadFile(file), picture);
+  EXPECT_EQ(app.Logged().Take("Couldn't download http://a/huge: The answer is larger than 4194304 bytes"), 1);
+  EXPECT_EQ(app.Logged().Take("Couldn't download http://a/text: it is no picture"), 1);
+  EXPECT_EQ(app.Logged().Take("the table has more than 32 pictures"), 10);
+}
+
+// A launch that is killed while it downloads leaves files that no record names.
+TEST_F(PromotionTest, DownloadsThatNothingNamesAreDeletedAtTheNextLaunch) {
+  io.http->Serve("/picture", picture);
+  Offer({{"hrImages", {"http://a/picture"}}});
+  StartModule<Plaudex>();
+  const std::vector<fs::path> kept = Downloads();
+  ASSERT_EQ(kept.size(), 1u);
+  for (const char* stray :
+       {"0b7d3c1e-52a4-4f1e-9c3a-1d2e3f4a5b6c", "0b7d3c1e-52a4-4f1e-9c3a-1d2e3f4a5b6d.mp4",
+        "0b7d3c1e-52a4-4f1e-9c3a-1d2e3f4a5b6e.tmp"})
+    data.Write(stray, picture);
+  data.Write("0b7d3c1e-not-a-download", picture);
+
+  app.Launch();
+  StartModule<Plaudex>();
+  EXPECT_EQ(Downloads(), kept);
+  EXPECT_TRUE(fs::exists(data.Path() / "0b7d3c1e-not-a-download"));
+}
+
 TEST_F(PromotionTest, ASlowDownloadTimesOutAndTheCardAppearsWhenItEnds) {
   io.http->Serve("/slow", picture, 15);
   Offer({{"title", "Slow"}, {"lrImages", {"http://a/slow"}}});

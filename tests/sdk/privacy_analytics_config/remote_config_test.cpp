@@ -27,7 +27,7 @@ class Tuning final : public Asset {
     fields.Remote("on", on, "tuningOn");
     fields.Remote("count", count, "tuningCount");
     fields.Remote("big", big, "tuningBig");
-    fields.Remote("delay", delay, "tuningDelay");
+    fields.Remote("delay", delay, "tuningDelay").AtLeast(0.05);
     fields.Remote("label", label, "tuningLabel");
     fields.Remote("mood", mood, "tuningMood");
     fields.RemoteJson("prize", prize, "tuningPrize");
@@ -145,9 +145,13 @@ TEST_F(RemoteConfigTest, ABadValueIsLoggedWithItsKeyAndTheFieldKeepsItsWholeValu
       {"tuningMood", "9"},
       {"tuningOrder", R"("[1, 2")"},
       {"tuningOrder", R"([1, "two"])"},
-      {"tuningPrize", R"({"name": "half read", "amounts": 5})"}};
+      {"tuningPrize", R"({"name": "half read", "amounts": 5})"},
+      {"tuningDelay", "0"},
+      {"tuningDelay", "-1"},
+      {"tuningLabel", '"' + std::string(size_t{257} * 1024, 'x') + '"'},
+      {"tuningOrder", '"' + std::string(size_t{257} * 1024, '1') + '"'}};
   for (const auto& [key, value] : cases) {
-    SCOPED_TRACE(key + ": " + value);
+    SCOPED_TRACE(key + ": " + value.substr(0, 20));
     app.setup.info.version += ".1";
     StartWith(kAllValues);
     StartWith(fmt::format(R"({{"{}": {}}})", key, value));
@@ -160,7 +164,8 @@ TEST_F(RemoteConfigTest, ABadValueIsLoggedWithItsKeyAndTheFieldKeepsItsWholeValu
 
 TEST_F(RemoteConfigTest, ABrokenFileIsLoggedAndAbortsTheProviderForGood) {
   StartWith(kAllValues);
-  for (const char* broken : {R"({"tuningCount": 8,)", "[8]"}) {
+  for (const std::string& broken :
+       {std::string(R"({"tuningCount": 8,)"), std::string("[8]"), std::string(size_t{4} << 20, ' ') + "{}"}) {
     StartWith(broken);
     app.RunFor(11);
     ExpectLogged({"remote_config.json", "failed with reason: ThirdParty"});
@@ -214,11 +219,16 @@ TEST_F(RemoteConfigTest, ACachedValueThatDoesNotFitIsReplaced) {
   const std::shared_ptr<Cofferly> cache = Cofferly::PlayerPrefs("Nimbrel");
   cache->Set("tuningCount", std::string("7"));
   cache->Set("tuningOrder", std::string("[9,"));
+  cache->Set("tuningLabel", std::string(size_t{300} * 1024, 'x'));
+  cache->Set("tuningDelay", 0.0f);
   cache->Save();
 
   StartWith("{}");
-  ExpectLogged({"Re-adding tuningCount to cache", "Couldn't parse order : [9,", "remote key"});
+  ExpectLogged({"Re-adding tuningCount to cache", "Couldn't parse order : [9,", "remote key",
+                "Re-adding tuningLabel to cache", "Re-adding tuningDelay to cache"});
   EXPECT_EQ(Values().count, 1);
+  EXPECT_EQ(Values().label, "authored");
+  EXPECT_EQ(Values().delay, 0.1f);
   EXPECT_THAT(Values().order, ElementsAre(1, 2));
   StartWith("{}");
 }

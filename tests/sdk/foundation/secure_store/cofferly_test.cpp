@@ -151,8 +151,8 @@ TEST_F(CofferlyTest, AFileStoreHoldsTheSameBlobAndKeepsItWhenASaveFails) {
   EXPECT_EQ(ReadFile(data.Path() / "player.cofferly"), blob);
   EXPECT_EQ(Cofferly::PersistentPath("player")->Get<std::uint64_t>("level"), 37u);
 
-  data.Write("blocked.cofferly/in the way", "");
-  Cofferly::PersistentPath("blocked")->Save();
+  data.Write("blocked", "a file in the way");
+  Cofferly::PersistentPath("blocked/store")->Save();
   EXPECT_TRUE(app.Logged().Contains("CofferlyPersistentPath.Save() operation raised an error."));
 }
 

@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# abused_data.sh PLAYTEST: a data folder that has won levels, abused in each way that a device, a player or a
+# hostile remote table can: files missing, links, pipes and folders in place of files, huge files, files that
+# the game's user cannot read, a disk that is full, and remote values and downloads past every bound. After
+# each, the game must win one more level on the progress it had, leave everything outside its folder as it
+# was, and say in its log what was wrong. Run as root: it mounts a small tmpfs, and plays as nobody.
+set -euo pipefail
+playtest=$(realpath "$1")
+
+work=$(mktemp -d)
+chmod 755 "$work"
+mounted=""
+server=""
+cleanup() {
+  if [[ -n $server ]]; then kill "$server" 2>/dev/null || true; fi
+  if [[ -n $mounted ]]; then umount "$mounted" || umount -l "$mounted"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap "exit 1" INT TERM
+
+"$playtest" campaign --data-dir "$work/good" --levels 14 >/dev/null
+rm "$work/good/morvane.log"
+
+latest() { grep -ao '"LatestLevel": [0-9]*' "$1/preferences.json" | grep -o '[0-9]*$'; }
+
+# What lies outside the data folder, where a link may point.
+outside="$work/outside"
+mkdir -p "$outside/folder"
+echo "a file of the system" >"$outside/system"
+echo "hello = Not the game's" >"$outside/folder/en.txt"
+fingerprint() { (cd "$outside" && find . -printf '%p %y %s\n' | sort && cat ./system ./folder/*); }
+before=$(fingerprint)
+
+fail() {
+  echo "$1. The game said:" >&2
+  cat "$work/out" >&2
+  exit 1
+}
+
+# play NAME FOLDER LOGGED [RUNNER...]: one more level won on the progress that FOLDER had (so the latest level
+# is $expected, as on an unspoilt copy), nothing outside changed, and LOGGED (an extended pattern; none when
+# empty) in the log or in what the game printed.
+play() {
+  local name=$1 folder=$2 logged=$3
+  shift 3
+  if ! timeout 300 "$@" "$playtest" campaign --data-dir "$folder" --levels 1 ${web:+--loopback-web} \
+    >"$work/out" 2>&1; then
+    fail "The game did not win a level with $name"
+  fi
+  local now
+  now=$(latest "$folder")
+  [[ $now == "$expected" ]] || fail "With $name the latest level is $now, not $expected"
+  [[ $(fingerprint) == "$before" ]] || fail "With $name something outside the data folder changed"
+  if [[ -n $logged ]] && ! grep -aqE "$logged" "$folder/morvane.log" "$work/out"; then
+    fail "With $name the log does not say \"$logged\""
+  fi
+}
+
+fresh() {
+  rm -rf "$work/spoilt"
+  cp -a "$work/good" "$work/spoilt"
+}
+
+fresh
+"$playtest" campaign --data-dir "$work/spoilt" --levels 1 >/dev/null
+expected=$(latest "$work/spoilt")
+
+# NAME | what the log says | how the folder is spoilt, in it
+cases=(
+  "a missing main file|preferences.json is missing. Using the last good copy|rm preferences.json"
+  "a dangling link|preferences.json is not a regular file.*Using the last good copy|rm preferences.json; ln -s '$outside/none' preferences.json"
+  "a folder for the main file|preferences.json is not a regular file, and was set aside|rm preferences.json; mkdir -p preferences.json/inside"
+  "a pipe for the main file|preferences.json is not a regular file|rm preferences.json; mkfifo preferences.json"
+  "a huge main file|preferences.json is larger than 8 MiB|truncate -s 100G preferences.json"
+  "a damaged copy|preferences.json.backup is damaged. It is made anew|echo '{' >preferences.json.backup"
+)
+for file in preferences.json preferences.json.backup analytics.jsonl morvane.log notifications.json \
+  remote_config.json preferences.json.tmp; do
+  logged="$file (are lost: it )?is not a regular file"
+  [[ $file == *.tmp ]] && logged=""  # A stale temporary file is simply replaced.
+  cases+=("a link from $file to a file outside|$logged|rm -f $file; ln -s '$outside/system' $file")
+done
+cases+=("a link from Languages to a folder outside|Languages is not a folder|rm -r Languages; ln -s '$outside/folder' Languages")
+for file in analytics.jsonl morvane.log notifications.json remote_config.json Languages/en.txt; do
+  cases+=("a pipe for $file|${file#*/} (are lost: it )?is not a regular file|rm -f $file; mkfifo $file")
+  cases+=("a folder for $file|${file#*/} (are lost: it )?is not a regular file|rm -f $file; mkdir -p $file/inside")
+done
+cases+=(
+  "a huge notifications.json|notifications.json are lost: it is larger than 1 MiB|truncate -s 100G notifications.json"
+  "a huge remote_config.json|remote_config.json is larger than 4 MiB|truncate -s 100G remote_config.json"
+  "a huge language file|en.txt is larger than 1 MiB|truncate -s 100G Languages/en.txt"
+)
+for each in "${cases[@]}"; do
+  IFS='|' read -r name logged spoil <<<"$each"
+  fresh
+  (cd "$work/spoilt" && eval "$spoil")
+  play "$name" "$work/spoilt" "$logged"
+done
+
+# Files that the game's user cannot read.
+for file in preferences.json notifications.json; do
+  fresh
+  chown -R nobody:nogroup "$work/spoilt"
+  chmod 000 "$work/spoilt/$file"
+  play "$file unreadable to its user" "$work/spoilt" "$file.*cannot be read: Permission denied" \
+    setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$work/spoilt"
+done
+
+# Hostile remote values: a hundred thousand keys, a text far past any table, and a poll of every frame.
+fresh
+{
+  printf '{"bannerRevenuePollInterval": 0, "AllLevelOrders": "'
+  head -c 1000000 /dev/zero | tr '\0' 'x'
+  printf '"'
+  seq 1 100000 | sed 's/.*/, "key&": "value &"/'
+  printf '}\n'
+} >"$work/spoilt/remote_config.json"
+play "hostile remote values" "$work/spoilt" '"bannerRevenuePollInterval": The remote value of "bannerRevenuePollInterval" is below its floor'
+grep -aq 'The remote value of "AllLevelOrders" is longer than 256 KiB' "$work/spoilt/morvane.log" ||
+  fail "The log does not refuse the long remote text"
+[[ $(stat -c %s "$work/spoilt/preferences.json") -lt 1000000 ]] || fail "The remote text went into the preferences"
+polls=$(grep -ac 'MULTIBANNERAD\] POLL!' "$work/spoilt/morvane.log" || true)
+[[ $polls -lt 20 ]] || fail "The banners were polled $polls times in one level"
+
+fresh
+head -c 50000000 /dev/zero | tr '\0' ' ' >"$work/spoilt/remote_config.json"
+play "a remote table of 50 MB" "$work/spoilt" "remote_config.json is larger than 4 MiB"
+
+# Downloads from a server on this machine: pictures of 30 MB, one that is no picture, and more than a card
+# can show. A stray download, as a killed launch leaves it, goes too.
+picture=$(find "$work/good" -maxdepth 1 -regextype egrep -regex '.*/[0-9a-f-]{36}' -size -100k | head -n 1)
+perl -MIO::Socket::INET -e '
+  my $server = IO::Socket::INET->new(LocalAddr => "127.0.0.1", LocalPort => 0, Listen => 64, ReuseAddr => 1)
+    or die "no socket: $!";
+  open(my $picture, "<:raw", $ARGV[0]) or die; my $bytes = do { local $/; <$picture> };
+  $| = 1; print $server->sockport, "\n";
+  $SIG{CHLD} = "IGNORE"; $SIG{PIPE} = "IGNORE";
+  while (my $client = $server->accept) {
+    if (fork == 0) {
+      my ($path) = (<$client> // "") =~ m{^GET (\S+)};
+      while (my $line = <$client>) { last if $line =~ /^\r?\n$/ }
+      my $body = $path =~ m{^/picture/} ? $bytes : $path =~ m{^/junk} ? "<html>no picture</html>" : undef;
+      my $length = defined $body ? length $body : 30_000_000;
+      print $client "HTTP/1.1 200 OK\r\nContent-Length: $length\r\nConnection: close\r\n\r\n";
+      if (defined $body) { print $client $body } else { print $client "x" x 65536 for 1 .. 458 }
+      exit 0;
+    }
+    close $client;
+  }' "$picture" >"$work/port" &
+server=$!
+for _ in $(seq 100); do [[ -s $work/port ]] && break; sleep 0.1; done
+base="http://127.0.0.1:$(cat "$work/port")"
+urls="\"$base/junk\""
+for n in $(seq 20); do urls+=", \"$base/huge/$n\""; done
+for n in $(seq 40); do urls+=", \"$base/picture/$n\""; done
+fresh
+stray=0b7d3c1e-52a4-4f1e-9c3a-1d2e3f4a5b6c
+cp "$picture" "$work/spoilt/$stray"
+cat >"$work/spoilt/remote_config.json" <<EOF
+{"crossPromoData": {"PinnedPromoId": "a", "Promos": {"a": {"title": "A", "localImagePath": "promos/rewindle",
+  "hrImages": [$urls], "mrImages": [], "lrImages": []}}}}
+EOF
+web=1
+play "downloads past every bound" "$work/spoilt" "Couldn't download $base/huge/1: The answer is larger than"
+web=""
+grep -aq "Couldn't download $base/junk: it is no picture" "$work/spoilt/morvane.log" ||
+  fail "The log does not say that the page is no picture"
+[[ ! -e $work/spoilt/$stray ]] || fail "The stray download was kept"
+# The records of a copied folder name the files of the first, so only the files that are new count.
+new_downloads() {
+  find "$work/spoilt" -maxdepth 1 -regextype egrep -regex '.*/[0-9a-f-]{36}' "$@" |
+    while read -r file; do [[ -e $work/good/$(basename "$file") ]] || echo "$file"; done
+}
+downloads=$(new_downloads | wc -l)
+[[ $downloads -ge 1 && $downloads -le 32 ]] || fail "$downloads pictures were kept"
+[[ -z $(new_downloads -size +4M) ]] || fail "A picture of more than 4 MiB was kept"
+for kept in $(new_downloads); do
+  cmp -s "$kept" "$picture" || fail "$kept is not the picture that was served"
+done
+
+# A disk that is full: the log, the journal and the downloads give way to the save, and leave no half line.
+fresh
+small="$work/small"
+roomy="$work/roomy"
+mkdir "$small" "$roomy"
+mount -t tmpfs -o size=300k tmpfs "$small"
+mounted=$small
+cp -a "$work/good/preferences.json" "$work/good/preferences.json.backup" "$work/good/Languages" "$small/"
+cp -a "$small/." "$roomy/"
+for launch in 1 2 3 4 5 6; do
+  "$playtest" campaign --data-dir "$roomy" --levels 1 >/dev/null
+  expected=$(latest "$roomy")
+  play "a full disk, launch $launch" "$small" ""
+done
+for file in "$small"/analytics.jsonl "$small"/morvane.log; do
+  [[ ! -s $file || $(tail -c 1 "$file" | od -An -c | tr -d ' ') == '\n' ]] || fail "$file ends with half a line"
+done
+if [[ -e $small/analytics.jsonl ]] && grep -av '^{.*}$' "$small/analytics.jsonl"; then
+  fail "The journal holds a line cut short"
+fi
+umount "$small"
+mounted=""
+echo "The abused data folder kept its progress in each of ${#cases[@]} cases, as nobody, with hostile remote values and downloads, and on a full disk"
