@@ -7,15 +7,20 @@ namespace morvane::playtest {
 // The end page that the game is set to show after a normal level.
 enum class EndPageKind { Next, Map, Claim };
 
+// What the player answers to the offer of a special level: `Alternate` accepts in even blocks of ten.
+enum class SpecialAnswer { Accept, Decline, Alternate };
+
 // What the command line of `campaign` can choose.
 struct CampaignOptions {
   int levels = 1;
   EndPageKind page = EndPageKind::Next;
   bool acceptsConsent = true;
+  SpecialAnswer special = SpecialAnswer::Accept;
 };
 
 // The verb `campaign`: launches the whole game of that setup, on its data folder, deals by touch with
-// whatever appears, wins that many more normal levels and quits. Gives the status to exit with.
+// whatever appears, wins that many more normal levels and quits. After every win it holds the saved progress
+// and the journal against `ProgressModel`. Gives the status to exit with.
 int Campaign(AppSetup setup, const CampaignOptions& options);
 
 }  // namespace morvane::playtest
