@@ -9,6 +9,8 @@
 #include "engine/input/input.h"
 #include "engine/io/network.h"
 #include "engine/ui/ui_probe.h"
+#include "game/level_play/runtime/level_manager.h"
+#include "game/level_play/state/event_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "platform/max/local_max.h"
 #include "tools/player/player.h"
@@ -20,6 +22,10 @@ namespace {
 using game::PlayerPrefsManager;
 
 constexpr FingerId kSecondFinger = 2;
+constexpr int kLevelsInBlock = 10;
+
+// The offer of a special level logs this as it closes, whichever answer it had.
+constexpr std::string_view kOfferClosed = "??????SpecialLevelPopUpClosed";
 constexpr std::array kSizes = {glm::ivec2{540, 960}, glm::ivec2{720, 1280}, glm::ivec2{480, 1040},
                                glm::ivec2{600, 800}};
 
@@ -48,7 +54,7 @@ class Mischief {
 
   // Tells what went wrong, or nothing.
   std::optional<std::string> Play(double minutes) {
-    app.Launch();
+    Launch();
     const double end = player.Now() + minutes * 60;
     while (player.Now() < end) {
       const auto prank =
@@ -68,8 +74,13 @@ class Mischief {
   const std::vector<std::string>& Stuck() const { return stuck; }
 
   std::string Summary() const {
-    return fmt::format("{} pranks, {} levels won, {} times stuck, {} relaunches, LatestLevel {}", pranks,
-                       levelsWon, stuck.size(), relaunches, latestLevel);
+    return fmt::format(
+        "{} pranks, {} levels won ({} normal and {} special in all, {} tenth), {} times stuck, {} "
+        "relaunches, "
+        "LatestLevel {}, CurrentLevel {}, FinishedSpecialLevelCount {}, {} offers",
+        pranks, levelsWon, normalWins, specialWins, tenthWins, stuck.size(), relaunches, latestLevel,
+        PlayerPrefsManager::CurrentLevel(), PlayerPrefsManager::FinishedSpecialLevelCount(),
+        app.Logged().Count(kOfferClosed));
   }
 
  private:
@@ -143,8 +154,22 @@ class Mischief {
 
   void Relaunch() {
     ++relaunches;
-    app.Launch();
+    Launch();
     Screen::Resize(kSizes.front());
+  }
+
+  // Every win is counted, also those that mischief brings about, so that no counter may run ahead of them.
+  void Launch() {
+    app.Launch();
+    game::EventManager::OnLevelCompleted.Add([this] {
+      const Ref<game::LevelController> level = game::LevelManager::CurrentLevel();
+      if (level && level->IsSpecial()) {
+        ++specialWins;
+      } else {
+        ++normalWins;
+        tenthWins += PlayerPrefsManager::CurrentLevel() % kLevelsInBlock == kLevelsInBlock - 1 ? 1 : 0;
+      }
+    });
   }
 
   // Mischief may have won the level on show, and left its end page up.
@@ -165,6 +190,30 @@ class Mischief {
     const int latest = PlayerPrefsManager::LatestLevel();
     if (latest < latestLevel) return fmt::format("LatestLevel fell from {} to {}", latestLevel, latest);
     latestLevel = latest;
+    return RunsAhead();
+  }
+
+  std::optional<std::string> RunsAhead() const {
+    struct Bound {
+      std::string_view counter;
+      int value;
+      int won;
+      std::string_view ofWhat;
+    };
+    const std::array bounds = {
+        Bound{"\"CurrentLevel\"", PlayerPrefsManager::CurrentLevel(), latestLevel,
+              "levels of \"LatestLevel\""},
+        Bound{"\"LatestLevel\"", latestLevel, normalWins, "normal levels won"},
+        Bound{"\"FinishedSpecialLevelCount\"", PlayerPrefsManager::FinishedSpecialLevelCount(), specialWins,
+              "special levels won"},
+        Bound{"The count of offers answered", app.Logged().Count(kOfferClosed), tenthWins,
+              "tenth levels of a block won"},
+    };
+    for (const Bound& bound : bounds) {
+      if (bound.value > bound.won)
+        return fmt::format("{} is {}, ahead of the {} {}", bound.counter, bound.value, bound.won,
+                           bound.ofWhat);
+    }
     return std::nullopt;
   }
 
@@ -190,6 +239,9 @@ class Mischief {
   int relaunches = 0;
   std::vector<std::string> stuck;
   int latestLevel = 0;
+  int normalWins = 0;
+  int specialWins = 0;
+  int tenthWins = 0;
 };
 
 }  // namespace
