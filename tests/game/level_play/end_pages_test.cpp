@@ -194,6 +194,13 @@ TEST_F(EndPagesTest, TheFirstLevelsClaimIsFreeAndOnceAndAWatchedClaimGrantsOnce)
   EXPECT_FALSE(FindPressable("ClaimFree")) << "a second press would grant again";
   EXPECT_FALSE(FindPressable("Claim"));
 
+  ASSERT_TRUE(
+      app.RunUntil([] { return static_cast<bool>(FindPressable("ClaimPage/Safe/Buttons/Next")); }, 10));
+  PlayerPrefsManager::SetPlayerHintCount(0);
+  Click("ClaimPage/Safe/Buttons/Next");
+  EXPECT_EQ(PlayerPrefsManager::LatestLevel(), 2);
+  EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), 1) << "the second level's next gives its hint as well";
+
   StartAt(5, claimPageOnly);
   Win();
   ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Claim")); }, 10));
