@@ -1,6 +1,7 @@
 #include "tools/player/progress_model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/app_info.h"
 #include "engine/core/files.h"
@@ -31,6 +32,7 @@ int JournalCount(const std::string& journal, std::string_view event) {
 
 ProgressModel::ProgressModel(HeadlessApplication& app) : app(app) {
   baseline = Found();
+  levelsShown = baseline.levelsShown;
   expected = {.currentLevel = baseline.currentLevel,
               .latestLevel = baseline.latestLevel,
               .finishedSpecialLevels = baseline.finishedSpecialLevels};
@@ -45,18 +47,21 @@ void ProgressModel::BeforeWin(const game::LevelController& won) {
   level = fmt::format("{} at {}", won.Self().Name(), PlayerPrefsManager::CurrentLevel());
   isSpecial = won.IsSpecial();
   bringsOffer = BringsOffer(won);
+  const int shown = Found().levelsShown;
+  journalHears = shown > std::exchange(levelsShown, shown);
 }
 
 void ProgressModel::AfterWin(bool acceptedOffer) {
-  ++expected.levelsCompleted;
-  expected.offers += bringsOffer ? 1 : 0;
-
   // An accepted offer stands in for the end page: the special level's own next covers the normal level.
   const bool showsPage = !bringsOffer || !acceptedOffer;
+  if (journalHears) {
+    ++expected.levelsCompleted;
+    expected.offers += bringsOffer ? 1 : 0;
+    expected.pagesLeft += showsPage && !game::GameDataManager::Entries().showNextButton ? 1 : 0;
+  }
   if (showsPage) {
     ++expected.currentLevel;
     ++expected.interstitialChecks;
-    expected.pagesLeft += game::GameDataManager::Entries().showNextButton ? 0 : 1;
   }
   expected.finishedSpecialLevels += isSpecial ? 1 : 0;
   expected.latestLevel = std::max(expected.latestLevel, expected.currentLevel);
@@ -85,6 +90,7 @@ ProgressModel::Counts ProgressModel::Found() const {
           .finishedSpecialLevels = PlayerPrefsManager::FinishedSpecialLevelCount(),
           .offers = JournalCount(journal, "SpecialLevelPlayButtonPressed") +
                     JournalCount(journal, "SpecialLevelExitButtonPressed"),
+          .levelsShown = JournalCount(journal, "LevelShow"),
           .levelsCompleted = JournalCount(journal, "LevelComplete"),
           .pagesLeft = JournalCount(journal, "ClaimNext"),
           .interstitialChecks = app.Logged().Count(kInterstitialCheck)};

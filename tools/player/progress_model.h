@@ -10,9 +10,11 @@ namespace morvane::playtest {
 // The progress that a player's wins must leave in the saved preferences, the journal and the log: one level a
 // normal win and never through a special level, a special level counted only once it is won, one offer for
 // each block of ten, one end page and one interstitial check for each page shown. It takes the saved state of
-// the launch that it starts on, so a campaign may go on where an earlier one stopped.
+// the launch that it starts on, so a campaign may go on where an earlier one stopped. The journal is held to
+// it for the levels whose show it heard of: not offline, without consent or once the game has been completed.
 //
-//   ProgressModel model(app);
+//   app.Launch();
+//   ProgressModel model(app);  // Before the first level is shown.
 //   model.BeforeWin(*player.ReachLevel());
 //   player.WinLevel();
 //   player.GoOn();
@@ -38,6 +40,7 @@ class ProgressModel {
     int latestLevel = 0;
     int finishedSpecialLevels = 0;
     int offers = 0;
+    int levelsShown = 0;
     int levelsCompleted = 0;
     int pagesLeft = 0;  // The map and claim pages report leaving.
     int interstitialChecks = 0;
@@ -52,6 +55,8 @@ class ProgressModel {
   std::string level;
   bool isSpecial = false;
   bool bringsOffer = false;
+  bool journalHears = false;
+  int levelsShown = 0;
 };
 
 }  // namespace morvane::playtest

@@ -46,7 +46,6 @@ int Campaign(AppSetup setup, const CampaignOptions& options) {
   Tally tally;
   try {
     app.Launch();
-    player.ReachLevel();
     ProgressModel model(app);
     for (int won = 0; won < options.levels;) {
       const Ref<game::LevelController> level = player.ReachLevel();

@@ -105,7 +105,7 @@ TEST_P(TwoCoffinsTest, KeepEveryCounterAsTheWinsHaveIt) {
     entries.showMap = page == "map";
     entries.showClaimPage = page == "claim";
   });
-  LaunchToLevel();
+  app.Launch();
   playtest::ProgressModel model(app);
   for (int normalWins = 0; normalWins < 25;) {
     const Ref<LevelController> level = player.ReachLevel();
