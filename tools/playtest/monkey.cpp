@@ -1,5 +1,6 @@
 #include "tools/playtest/monkey.h"
 
+#include <atomic>
 #include <random>
 #include <set>
 
@@ -46,9 +47,32 @@ enum class Prank {
 };
 constexpr std::array kWeights = {30, 10, 6, 6, 4, 4, 3, 3, 2, 3, 1, 12};
 
+// What the checks after every prank need of the log, kept as it is written, so that a long run does not read
+// the whole log after each prank: the offers answered and the first exception.
+class WatchedLog final : public ILogSink {
+ public:
+  void Write(const LogEntry& entry) override {
+    if (entry.text.find(kOfferClosed) != std::string::npos) offers.fetch_add(1, std::memory_order_relaxed);
+    if (entry.kind != LogKind::Exception || threw.load(std::memory_order_acquire)) return;
+    firstException = ToString(entry);
+    threw.store(true, std::memory_order_release);
+  }
+
+  int Offers() const { return offers.load(std::memory_order_relaxed); }
+  std::optional<std::string> FirstException() const {
+    return threw.load(std::memory_order_acquire) ? std::optional(firstException) : std::nullopt;
+  }
+
+ private:
+  std::atomic<int> offers = 0;
+  std::atomic<bool> threw = false;
+  std::string firstException;
+};
+
 class Mischief {
  public:
-  Mischief(HeadlessApplication& app, uint64_t seed) : app(app), player(app), chance(seed) {
+  Mischief(HeadlessApplication& app, uint64_t seed, const WatchedLog& log)
+      : app(app), player(app), chance(seed), log(log) {
     player.answers.playsSpecialLevels = true;
   }
 
@@ -79,8 +103,7 @@ class Mischief {
         "relaunches, "
         "LatestLevel {}, CurrentLevel {}, FinishedSpecialLevelCount {}, {} offers",
         pranks, levelsWon, normalWins, specialWins, tenthWins, stuck.size(), relaunches, latestLevel,
-        PlayerPrefsManager::CurrentLevel(), PlayerPrefsManager::FinishedSpecialLevelCount(),
-        app.Logged().Count(kOfferClosed));
+        PlayerPrefsManager::CurrentLevel(), PlayerPrefsManager::FinishedSpecialLevelCount(), log.Offers());
   }
 
  private:
@@ -184,9 +207,7 @@ class Mischief {
 
   std::optional<std::string> CheckProgress() {
     if (!app.Launched()) return std::nullopt;
-    for (const LogEntry& entry : app.Logged().Errors()) {
-      if (entry.kind == LogKind::Exception) return "The game threw: " + ToString(entry);
-    }
+    if (auto thrown = log.FirstException()) return "The game threw: " + *thrown;
     const int latest = PlayerPrefsManager::LatestLevel();
     if (latest < latestLevel) return fmt::format("LatestLevel fell from {} to {}", latestLevel, latest);
     latestLevel = latest;
@@ -206,8 +227,7 @@ class Mischief {
         Bound{"\"LatestLevel\"", latestLevel, normalWins, "normal levels won"},
         Bound{"\"FinishedSpecialLevelCount\"", PlayerPrefsManager::FinishedSpecialLevelCount(), specialWins,
               "special levels won"},
-        Bound{"The count of offers answered", app.Logged().Count(kOfferClosed), tenthWins,
-              "tenth levels of a block won"},
+        Bound{"The count of offers answered", log.Offers(), tenthWins, "tenth levels of a block won"},
     };
     for (const Bound& bound : bounds) {
       if (bound.value > bound.won)
@@ -234,6 +254,7 @@ class Mischief {
   HeadlessApplication& app;
   Player player;
   std::mt19937_64 chance;
+  const WatchedLog& log;
   int pranks = 0;
   int levelsWon = 0;
   int relaunches = 0;
@@ -250,8 +271,10 @@ int Monkey(AppSetup setup, const MonkeyOptions& options) {
   const TempFolder data;
   setup.info.dataFolder = data.Path();
   setup.seed = options.seed;
+  const auto watched = std::make_shared<WatchedLog>();
+  setup.logSinks.push_back(watched);
   HeadlessApplication app(std::move(setup));
-  Mischief monkey(app, options.seed);
+  Mischief monkey(app, options.seed, *watched);
   Tally tally;
   std::optional<std::string> fault;
   try {
