@@ -40,6 +40,13 @@ campaign claim --levels 3 --page claim
 campaign map --levels 3 --page map
 campaign offline --levels 3 --network offline
 campaign refused --levels 3 --region eea --consent refuse
+# Over two coffins with each answer to the offer on each page, the counters kept to the model at every win.
+for special in accept decline alternate; do
+  for page in next map claim; do
+    campaign "$special-$page" --levels 25 --special "$special" --page "$page"
+  done
+done
+campaign "alternate-next" --levels 10 --special alternate  # and on, after a relaunch in the middle of a block
 # Refused consent: Firebase hears of the consent and of nothing else.
 if grep '"service":"firebase"' "$playthroughs/refused/analytics.jsonl" | grep -vE '"event":"set_(consent|collection)"'; then
   echo "Firebase analytics heard of those events after consent was refused" >&2

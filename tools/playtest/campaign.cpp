@@ -4,6 +4,7 @@
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
 #include "tools/player/player.h"
+#include "tools/player/progress_model.h"
 #include "tools/playtest/level_files.h"
 #include "tools/playtest/tally.h"
 
@@ -41,6 +42,12 @@ void StayWhileAnswersCome(HeadlessApplication& app, const std::function<bool()>&
   }
 }
 
+bool Accepts(SpecialAnswer answer) {
+  constexpr int kLevelsInBlock = 10;
+  if (answer != SpecialAnswer::Alternate) return answer == SpecialAnswer::Accept;
+  return PlayerPrefsManager::CurrentLevel() / kLevelsInBlock % 2 == 0;
+}
+
 }  // namespace
 
 int Campaign(AppSetup setup, const CampaignOptions& options) {
@@ -48,20 +55,23 @@ int Campaign(AppSetup setup, const CampaignOptions& options) {
   HeadlessApplication app(std::move(setup));
   Player player(app);
   player.answers.acceptsConsent = options.acceptsConsent;
-  player.answers.playsSpecialLevels = true;
 
   Tally tally;
   try {
     app.Launch();
+    ProgressModel model(app);
     for (int won = 0; won < options.levels;) {
       const Ref<game::LevelController> level = player.ReachLevel();
       const std::string name = Describe(*level);
       const bool isSpecial = level->IsSpecial();
+      player.answers.playsSpecialLevels = Accepts(options.special);
+      model.BeforeWin(*level);
       player.WinLevel();
+      player.GoOn();
+      model.AfterWin(player.answers.playsSpecialLevels);
       won += isSpecial ? 0 : 1;
       tally.Add(true);
       fmt::print("ok    {}\n", name);
-      player.GoOn();
     }
     if (options.webAnswered) StayWhileAnswersCome(app, options.webAnswered);
     app.Quit();

@@ -60,6 +60,11 @@ void AddCampaign(CLI::App& parser, CampaignOptions& options, app::Options& game)
   static const std::map<std::string, EndPageKind> pages{
       {"next", EndPageKind::Next}, {"map", EndPageKind::Map}, {"claim", EndPageKind::Claim}};
   AddChoice(*verb, "--page", pages, options.page, "The end page after a level", "next");
+  static const std::map<std::string, SpecialAnswer> specials{{"accept", SpecialAnswer::Accept},
+                                                             {"decline", SpecialAnswer::Decline},
+                                                             {"alternate", SpecialAnswer::Alternate}};
+  AddChoice(*verb, "--special", specials, options.special,
+            "How the player answers the offer of a special level (alternate: yes in even blocks)", "accept");
   static const std::map<std::string, NetworkMode> networks{{"online", NetworkMode::Online},
                                                            {"offline", NetworkMode::Offline}};
   game.network = NetworkMode::Online;

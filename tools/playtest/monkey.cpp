@@ -1,5 +1,6 @@
 #include "tools/playtest/monkey.h"
 
+#include <atomic>
 #include <random>
 #include <set>
 
@@ -9,6 +10,8 @@
 #include "engine/input/input.h"
 #include "engine/io/network.h"
 #include "engine/ui/ui_probe.h"
+#include "game/level_play/runtime/level_manager.h"
+#include "game/level_play/state/event_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "platform/max/local_max.h"
 #include "tools/player/player.h"
@@ -20,6 +23,10 @@ namespace {
 using game::PlayerPrefsManager;
 
 constexpr FingerId kSecondFinger = 2;
+constexpr int kLevelsInBlock = 10;
+
+// The offer of a special level logs this as it closes, whichever answer it had.
+constexpr std::string_view kOfferClosed = "??????SpecialLevelPopUpClosed";
 constexpr std::array kSizes = {glm::ivec2{540, 960}, glm::ivec2{720, 1280}, glm::ivec2{480, 1040},
                                glm::ivec2{600, 800}};
 
@@ -40,15 +47,38 @@ enum class Prank {
 };
 constexpr std::array kWeights = {30, 10, 6, 6, 4, 4, 3, 3, 2, 3, 1, 12};
 
+// What the checks after every prank need of the log, kept as it is written, so that a long run does not read
+// the whole log after each prank: the offers answered and the first exception.
+class WatchedLog final : public ILogSink {
+ public:
+  void Write(const LogEntry& entry) override {
+    if (entry.text.find(kOfferClosed) != std::string::npos) offers.fetch_add(1, std::memory_order_relaxed);
+    if (entry.kind != LogKind::Exception || threw.load(std::memory_order_acquire)) return;
+    firstException = ToString(entry);
+    threw.store(true, std::memory_order_release);
+  }
+
+  int Offers() const { return offers.load(std::memory_order_relaxed); }
+  std::optional<std::string> FirstException() const {
+    return threw.load(std::memory_order_acquire) ? std::optional(firstException) : std::nullopt;
+  }
+
+ private:
+  std::atomic<int> offers = 0;
+  std::atomic<bool> threw = false;
+  std::string firstException;
+};
+
 class Mischief {
  public:
-  Mischief(HeadlessApplication& app, uint64_t seed) : app(app), player(app), chance(seed) {
+  Mischief(HeadlessApplication& app, uint64_t seed, const WatchedLog& log)
+      : app(app), player(app), chance(seed), log(log) {
     player.answers.playsSpecialLevels = true;
   }
 
   // Tells what went wrong, or nothing.
   std::optional<std::string> Play(double minutes) {
-    app.Launch();
+    Launch();
     const double end = player.Now() + minutes * 60;
     while (player.Now() < end) {
       const auto prank =
@@ -68,8 +98,12 @@ class Mischief {
   const std::vector<std::string>& Stuck() const { return stuck; }
 
   std::string Summary() const {
-    return fmt::format("{} pranks, {} levels won, {} times stuck, {} relaunches, LatestLevel {}", pranks,
-                       levelsWon, stuck.size(), relaunches, latestLevel);
+    return fmt::format(
+        "{} pranks, {} levels won ({} normal and {} special in all, {} tenth), {} times stuck, {} "
+        "relaunches, "
+        "LatestLevel {}, CurrentLevel {}, FinishedSpecialLevelCount {}, {} offers",
+        pranks, levelsWon, normalWins, specialWins, tenthWins, stuck.size(), relaunches, latestLevel,
+        PlayerPrefsManager::CurrentLevel(), PlayerPrefsManager::FinishedSpecialLevelCount(), log.Offers());
   }
 
  private:
@@ -143,8 +177,22 @@ class Mischief {
 
   void Relaunch() {
     ++relaunches;
-    app.Launch();
+    Launch();
     Screen::Resize(kSizes.front());
+  }
+
+  // Every win is counted, also those that mischief brings about, so that no counter may run ahead of them.
+  void Launch() {
+    app.Launch();
+    game::EventManager::OnLevelCompleted.Add([this] {
+      const Ref<game::LevelController> level = game::LevelManager::CurrentLevel();
+      if (level && level->IsSpecial()) {
+        ++specialWins;
+      } else {
+        ++normalWins;
+        tenthWins += PlayerPrefsManager::CurrentLevel() % kLevelsInBlock == kLevelsInBlock - 1 ? 1 : 0;
+      }
+    });
   }
 
   // Mischief may have won the level on show, and left its end page up.
@@ -159,12 +207,33 @@ class Mischief {
 
   std::optional<std::string> CheckProgress() {
     if (!app.Launched()) return std::nullopt;
-    for (const LogEntry& entry : app.Logged().Errors()) {
-      if (entry.kind == LogKind::Exception) return "The game threw: " + ToString(entry);
-    }
+    if (auto thrown = log.FirstException()) return "The game threw: " + *thrown;
     const int latest = PlayerPrefsManager::LatestLevel();
     if (latest < latestLevel) return fmt::format("LatestLevel fell from {} to {}", latestLevel, latest);
     latestLevel = latest;
+    return RunsAhead();
+  }
+
+  std::optional<std::string> RunsAhead() const {
+    struct Bound {
+      std::string_view counter;
+      int value;
+      int won;
+      std::string_view ofWhat;
+    };
+    const std::array bounds = {
+        Bound{"\"CurrentLevel\"", PlayerPrefsManager::CurrentLevel(), latestLevel,
+              "levels of \"LatestLevel\""},
+        Bound{"\"LatestLevel\"", latestLevel, normalWins, "normal levels won"},
+        Bound{"\"FinishedSpecialLevelCount\"", PlayerPrefsManager::FinishedSpecialLevelCount(), specialWins,
+              "special levels won"},
+        Bound{"The count of offers answered", log.Offers(), tenthWins, "tenth levels of a block won"},
+    };
+    for (const Bound& bound : bounds) {
+      if (bound.value > bound.won)
+        return fmt::format("{} is {}, ahead of the {} {}", bound.counter, bound.value, bound.won,
+                           bound.ofWhat);
+    }
     return std::nullopt;
   }
 
@@ -185,11 +254,15 @@ class Mischief {
   HeadlessApplication& app;
   Player player;
   std::mt19937_64 chance;
+  const WatchedLog& log;
   int pranks = 0;
   int levelsWon = 0;
   int relaunches = 0;
   std::vector<std::string> stuck;
   int latestLevel = 0;
+  int normalWins = 0;
+  int specialWins = 0;
+  int tenthWins = 0;
 };
 
 }  // namespace
@@ -198,8 +271,10 @@ int Monkey(AppSetup setup, const MonkeyOptions& options) {
   const TempFolder data;
   setup.info.dataFolder = data.Path();
   setup.seed = options.seed;
+  const auto watched = std::make_shared<WatchedLog>();
+  setup.logSinks.push_back(watched);
   HeadlessApplication app(std::move(setup));
-  Mischief monkey(app, options.seed);
+  Mischief monkey(app, options.seed, *watched);
   Tally tally;
   std::optional<std::string> fault;
   try {

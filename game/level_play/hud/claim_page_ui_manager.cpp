@@ -160,6 +160,9 @@ void ClaimPageUIManager::NextButtonPressed() {
   nextButton->SetActive(false);
   AnalyticsManager::Instance()->SendFirebaseClaimNextClicked();
 
+  // Read before the level ends and moves "LatestLevel" on: the second level keeps its one hint.
+  const bool givesFreeHint = ClaimsForFree();
+
   // Leaving through this page counts the level as done, as the other pages' ways on do.
   if (const auto level = LevelManager::CurrentLevel()) level->EndLevel(/*isReplaying=*/false);
   if (GameDataManager::Entries().showMap) {
@@ -168,7 +171,7 @@ void ClaimPageUIManager::NextButtonPressed() {
   } else if (const auto initializer = LevelInitializer::Instance()) {
     initializer->SpawnLevel(PlayerPrefsManager::CurrentLevel(), /*isSpecialLevel=*/false);
   }
-  if (ClaimsForFree()) PlayerPrefsManager::SetPlayerHintCount(1);
+  if (givesFreeHint) PlayerPrefsManager::SetPlayerHintCount(1);
 }
 
 }  // namespace morvane::game

@@ -103,7 +103,7 @@ void InGameUIManager::Start() {
 void InGameUIManager::OnLevelStarted(const std::string& /*levelName*/) {
   isSpecialLevel = LevelManager::CurrentLevel()->IsSpecial();
   isHintClicked = false;
-  claimPageUI->SetActive(false);
+  ClearLastLevelsEnding();
   HintButtonInit();
   if (PlayerPrefsManager::LatestLevel() <= 1 && !OwnsDailyHintsItem())
     PlayerPrefsManager::SetPlayerHintCount(1);
@@ -125,6 +125,17 @@ void InGameUIManager::OnLevelStarted(const std::string& /*levelName*/) {
   if (settingsPanel && settingsPanel->IsOpen()) settingsPanel->ClosePanel();
   if (fakeLoadingCanvas) CallAfter(Seconds(0.01f), {this, [this] { fakeLoadingCanvas->SetActive(false); }});
   StartRoutine(TipButtonScaleAnimation(kIdleTimeBeforePulse, true));
+}
+
+// A special level starts from the offer, over the won level's ending; any level may start while a page or
+// its buttons are up.
+void InGameUIManager::ClearLastLevelsEnding() {
+  claimPageUI->SetActive(false);
+  HideLevelCompelete();
+  nextButton->SetActive(false);
+  replayButton->SetActive(false);
+  DeActivateCrossPromo();
+  CloseSpecialLevelPopUp();
 }
 
 // The daily reward's panel may be open as the level starts: the notebook waits for it. A scene without a

@@ -110,6 +110,10 @@ class InGameUIManager final : public SceneSingleton<InGameUIManager> {
 
   void SetSpecialLevelPlayButtonRewardedState();
   void ShowSpecialLevel();
+  void CloseSpecialLevelPopUp();
+
+  // Whatever the last level's ending left on show or running.
+  void ClearLastLevelsEnding();
 
   Ref<UiText> currentLevelText;
   Ref<SettingsPanel> settingsPanel;

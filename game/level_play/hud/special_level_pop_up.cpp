@@ -74,10 +74,25 @@ void InGameUIManager::SpecialLevelPopUpClosed() {
       initializer->SpawnLevel(PlayerPrefsManager::FinishedSpecialLevelCount(), /*isSpecialLevel=*/true);
     }
   } else {
+    // The soul bar's step goes on from where the offer held it, to the end page of any other level, with its
+    // interstitial check; showing the buttons here would pass over both, and on the map page offer a Next.
     Log::Info("??????Next Button Showing");
-    SetNextAndReplayButton(true);
   }
   PlayerPrefsManager::SetIsSpecialLevelPopUpActive(false);
+}
+
+// The pop-up lies two levels above its states.
+void InGameUIManager::CloseSpecialLevelPopUp() {
+  pressedButtonNameOnSpecialLevelPopUp.clear();
+  if (!specialLevelOpenPopUp) return;
+  if (const Ref<SceneObject> states = specialLevelOpenPopUp->Parent()) {
+    if (const Ref<SceneObject> popUp = states->Parent()) popUp->SetActive(false);
+  }
+  specialLevelOpenPopUp->SetActive(true);
+  if (specialLevelIdlePopUp) specialLevelIdlePopUp->SetActive(false);
+  if (specialLevelClosingPopUp) specialLevelClosingPopUp->SetActive(false);
+  if (PlayerPrefsManager::IsSpecialLevelPopUpActive())
+    PlayerPrefsManager::SetIsSpecialLevelPopUpActive(false);
 }
 
 }  // namespace morvane::game

@@ -1,6 +1,7 @@
 #include "game/level_play/interactables/interactive_object.h"
 
 #include "engine/animation/skeleton/bone_follower.h"
+#include "engine/animation/skeleton/skeleton.h"
 #include "engine/physics/collider.h"
 #include "game/level_play/hud/in_game_ui_manager.h"
 #include "game/level_play/interactables/actions.h"
@@ -30,7 +31,9 @@ void InteractiveObject::Describe(Fields& fields) {
 
 void InteractiveObject::Start() {
   defaultPos = Self().Position();
-  objectRendeder = Self().GetInChildren<Sprite>();
+  const Ref<Sprite> sprite = Self().GetInChildren<Sprite>();
+  hasSprite = static_cast<bool>(sprite);
+  objectRendeder = sprite ? Ref<Renderer>(sprite) : Ref<Renderer>(Self().GetInChildren<Skeleton>());
   allRenderers = Self().GetAllInChildren<Sprite>(Search::All);
   interactableAction = Self().Get<IInteractableAction>();
   singleAnimAction = Self().Get<SingleAnimAction>();
@@ -52,7 +55,7 @@ void InteractiveObject::ObjectImageStatus(bool shown) {
 
 void InteractiveObject::SetAsPriorObject(bool lifted) {
   if (const auto follower = Self().Get<BoneFollower>()) follower->SetEnabled(false);
-  if (!objectRendeder) return;
+  if (!hasSprite) return;
   for (const Ref<Sprite>& sprite : allRenderers) {
     if (sprite) sprite->order = lifted ? kLiftedOrder : kRestingOrder;
   }

@@ -57,7 +57,8 @@ class InteractiveObject final : public Component {
  private:
   void Start() override;
 
-  Ref<Sprite> objectRendeder;
+  Ref<Renderer> objectRendeder;  // What draws the item: its sprite, or else its skeleton.
+  bool hasSprite = false;
   std::vector<Ref<Sprite>> allRenderers;
   bool isTutorialStepIncreased = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/content/fields.h"
 #include "engine/io/device.h"
 #include "game/level_play/hud/in_game_ui_manager.h"
+#include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/sound/sound_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/level_play/timelines/message_marker.h"
@@ -52,14 +53,24 @@ void SoulProgressBarControl::Describe(Fields& fields) {
 
 void SoulProgressBarControl::OnEnable() {
   deafultTimelineForLevel5 = timelines.at(indexOfLevel5);
-  for (const Ref<PlayableDirector>& timeline : timelines) timeline->Self().SetActive(false);
-  timelineForLevel5SkipCoffin->Self().SetActive(false);
-  progressBarHolder->SetActive(false);
+  HideSteps();
   PlayerPrefsManager::OnLanguageChanged.Add(this, &SoulProgressBarControl::CheckLanguage);
+  LevelManager::OnLevelInited.Add(this, [this](const std::string&) { HideSteps(); });
 }
 
 void SoulProgressBarControl::OnDisable() {
   PlayerPrefsManager::OnLanguageChanged.RemoveAll(this);
+  LevelManager::OnLevelInited.RemoveAll(this);
+}
+
+// Switching a step off stops its timeline, and its tracks give back what they switched on.
+void SoulProgressBarControl::HideSteps() {
+  stepRoutine.Stop();
+  endPageRoutine.Stop();
+  for (const Ref<PlayableDirector>& timeline : timelines) timeline->Self().SetActive(false);
+  deafultTimelineForLevel5->Self().SetActive(false);
+  timelineForLevel5SkipCoffin->Self().SetActive(false);
+  progressBarHolder->SetActive(false);
 }
 
 void SoulProgressBarControl::CheckLanguage() {
@@ -75,7 +86,7 @@ void SoulProgressBarControl::ShowProgressBar(float delay) {
   PlayableDirector& timeline = *PlayedTimeline();
   timeline.Self().SetActive(true);
   timeline.Restart();
-  StartRoutine(UpdateProgressBar(delay));
+  stepRoutine = StartRoutine(UpdateProgressBar(delay));
 }
 
 Routine SoulProgressBarControl::UpdateProgressBar(float delay) {
@@ -93,7 +104,7 @@ void SoulProgressBarControl::OnNotify(PlayableDirector& /*origin*/, const Marker
 
 void SoulProgressBarControl::FillingOneStepDone(int levelMod) {
   if (levelMod == kStepsOnBar) return;
-  StartRoutine(InGameUIManager::Instance()->AnimateLevelCompletedText());
+  endPageRoutine = StartRoutine(InGameUIManager::Instance()->AnimateLevelCompletedText());
   PlayedTimeline()->Self().SetActive(false);
 }
 

@@ -41,6 +41,9 @@ class SoulProgressBarControl final : public MonoSingleton<SoulProgressBarControl
   void OnDisable() override;
   void Start() override { CheckLanguage(); }
 
+  // Nothing that a step left playing or shown lives on into the next level.
+  void HideSteps();
+
   Routine UpdateProgressBar(float delay);
   Ref<PlayableDirector> PlayedTimeline() const;
 
@@ -52,6 +55,8 @@ class SoulProgressBarControl final : public MonoSingleton<SoulProgressBarControl
   Ref<SkeletonGraphic> progressBarSkeleton;
   Ref<PlayableDirector> director;
   int timelineIndexToPlay = 0;
+  RoutineHandle stepRoutine;
+  RoutineHandle endPageRoutine;
 };
 
 }  // namespace morvane::game

@@ -27,13 +27,15 @@ class Level22_FallingStarAction final : public IObjectActionBase, public IIntera
   void Activate() override { StartRoutine(StarAction()); }
 
   void Validate() override {
-    if (!Self().GetInChildren<TrailRenderer>(Search::All))
-      throw std::invalid_argument("needs a TrailRenderer on its object or below it");
+    if (!FindTrail()) throw std::invalid_argument("needs a TrailRenderer on its object or below it");
   }
 
  private:
+  // The check and the routine look alike, so that the trail that passed the check is the one that fades.
+  Ref<TrailRenderer> FindTrail() const { return Self().GetInChildren<TrailRenderer>(Search::All); }
+
   Routine StarAction() {
-    trailRenderer = Self().GetInChildren<TrailRenderer>();
+    trailRenderer = FindTrail();
     if (movingInteractive) movingInteractive->canMove = false;
     LockInput();
     StartRoutine(

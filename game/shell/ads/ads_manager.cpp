@@ -85,6 +85,7 @@ void AdsManager::RewardedAdCompleted(bool watched) {
 
 void AdsManager::CheckToDisplayInters() {
   const int level = PlayerPrefsManager::CurrentLevel();
+  Log::Info("??????Interstitial check at {}", level);
   const bool isReplay = PlayerPrefsManager::LastReplayedLevel() == level;
   if (LevelToBeRated() == int64_t{level} + 1 && !isReplay && !isRateOpStarted) {
     StartRateOperation();

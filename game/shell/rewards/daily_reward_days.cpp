@@ -35,6 +35,10 @@ std::optional<DateTime> DailyRewardDays::LastStartDate() {
   return date ? std::optional(date->Date()) : std::nullopt;
 }
 
+bool DailyRewardDays::HasBegun() {
+  return !Preferences::GetString(kLastStartKey).empty();
+}
+
 void DailyRewardDays::SetLastStartDate(DateTime date) {
   Preferences::SetString(kLastStartKey, date.ToString());
 }

@@ -20,8 +20,10 @@ struct DailyRewardDays {
   static void SetLastTaken(int day);
   static void ForgetLastTaken();
 
-  // The day at 00:00, or nothing before the calendar has begun.
+  // The day at 00:00, or nothing before the calendar has begun or when the stored date cannot be read.
   static std::optional<DateTime> LastStartDate();
+  // A date is stored, readable or not.
+  static bool HasBegun();
   static void SetLastStartDate(DateTime date);
 };
 

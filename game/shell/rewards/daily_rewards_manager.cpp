@@ -131,9 +131,14 @@ int DailyRewardsManager::GetLastTakenRewardDay() {
 void DailyRewardsManager::CheckDate() {
   const std::optional<DateTime> started = DailyRewardDays::LastStartDate();
   if (!started) {
-    if (GameDataManager::Entries().gameConfig.showFirstDailyRewardAfterLevel ==
-        PlayerPrefsManager::LatestLevel())
+    // A stored date that cannot be read begins the week again: the level that begins it has long passed.
+    if (DailyRewardDays::HasBegun()) {
+      DailyRewardDays::ForgetLastTaken();
       OpenFirstDayDailyReward();
+    } else if (GameDataManager::Entries().gameConfig.showFirstDailyRewardAfterLevel ==
+               PlayerPrefsManager::LatestLevel()) {
+      OpenFirstDayDailyReward();
+    }
     return;
   }
   const auto days = std::chrono::floor<std::chrono::days>(currentDate - *started).count();

@@ -68,9 +68,11 @@ void GeoLocationLookup::Start() {
   ModuleLog().Debug("Connected to network!");
   ModuleLog().Debug("Request geolocation check for EEA");
   try {
-    Http::Get({.url = EndpointUrl(), .sizeLimit = kLongestReply}).Then({this, &GeoLocationLookup::OnReply});
+    // The timeout first, so that a reply that is there at once can stop it.
     TimeoutManager::StartListeningForTimeout(kTimeoutContext, {this, &GeoLocationLookup::OnTimeout});
+    Http::Get({.url = EndpointUrl(), .sizeLimit = kLongestReply}).Then({this, &GeoLocationLookup::OnReply});
   } catch (const std::exception& error) {
+    TimeoutManager::StopListeningForTimeout(kTimeoutContext, {this, &GeoLocationLookup::OnTimeout});
     Fail(std::string("Request error - ") + error.what());
   }
 }

@@ -81,18 +81,60 @@ TEST_F(EndPagesTest, TheSoulBarFillsTheStepOfTheLevelAndItsMarkerOpensTheEndPage
   EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 38);
 }
 
-TEST_F(EndPagesTest, TheTenthStepOffersASpecialLevelInPlaceOfTheEndPage) {
+TEST_F(EndPagesTest, TheTenthStepHoldsItsEndPageUntilTheOfferIsDeclinedAndTheNextLevelStartsAfresh) {
   StartAt(39);
   Win();
   ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("NoThanks")); }, 10));
-  EXPECT_FALSE(FindPressable("Next"));
   EXPECT_TRUE(PlayerPrefsManager::IsSpecialLevelPopUpActive());
   EXPECT_TRUE(ShowsText("Special level 1"));
+  app.RunFor(5);
+  EXPECT_FALSE(FindPressable("Next")) << "the offer holds the end page";
+  EXPECT_EQ(app.Logged().Count("Interstitial check"), 0);
 
   Click("NoThanks");
   ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Next")); }, 5));
   EXPECT_FALSE(PlayerPrefsManager::IsSpecialLevelPopUpActive());
+  EXPECT_EQ(app.Logged().Count("Interstitial check"), 1) << "the page asks for an interstitial, as any other";
   EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 39) << "only Next moves on";
+
+  Click("Next");
+  RunUntilLevelStarts();
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 40);
+  for (const char* left : {"Hud/SoulBar/Safe/Bar", "Hud/SoulBar/Safe/Bar/Steps/Step10", "Hud/CoffinMessage",
+                           "Hud/SpecialPopUp", "Hud/EndPage/Safe/Buttons/Next", "Hud/ClaimPage"}) {
+    EXPECT_FALSE(IsShown(left)) << left << " is left over from the tenth level";
+  }
+  EXPECT_TRUE(Scenes::FindObject("Hud/SpecialPopUp/States/Open", Search::All)->ActiveSelf())
+      << "the next offer opens as the first did";
+
+  Win();
+  bool offered = false;
+  ASSERT_TRUE(app.RunUntil(
+      [&offered] {
+        offered = offered || FindPressable("NoThanks");
+        return static_cast<bool>(FindPressable("Next"));
+      },
+      10));
+  app.RunFor(5);
+  EXPECT_FALSE(offered || FindPressable("NoThanks")) << "one offer for a block";
+  EXPECT_TRUE(IsShown(Pip(1, "New")));
+  EXPECT_FALSE(IsShown(Pip(10, "New")));
+}
+
+TEST_F(EndPagesTest, ASpecialLevelTakenFromTheOfferStartsWithNothingOfTheTenthsEnding) {
+  StartAt(19);
+  Win();
+  ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Play")); }, 10));
+  Click("Play");
+  RunUntilLevelStarts();
+  ASSERT_TRUE(Level().IsSpecial());
+  for (const char* left : {"Hud/SoulBar/Safe/Bar/Steps/Step10", "Hud/SoulBar/Safe/Bar/Steps/Step10/Offer",
+                           "Hud/SpecialPopUp", "Hud/CoffinMessage", "Hud/EndPage/Safe/Buttons/Next"}) {
+    EXPECT_FALSE(Scenes::FindObject(left, Search::All)->ActiveSelf())
+        << left << " is left over from the tenth";
+  }
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 19);
+  EXPECT_EQ(PlayerPrefsManager::FinishedSpecialLevelCount(), 0) << "it counts once it is won";
 }
 
 // On every shape of screen, the page's bands hold nothing of the room that stays lit, and the promotion card
@@ -213,6 +255,13 @@ TEST_F(EndPagesTest, TheFirstLevelsClaimIsFreeAndOnceAndAWatchedClaimGrantsOnce)
   EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), 1);
   EXPECT_FALSE(FindPressable("ClaimFree")) << "a second press would grant again";
   EXPECT_FALSE(FindPressable("Claim"));
+
+  ASSERT_TRUE(
+      app.RunUntil([] { return static_cast<bool>(FindPressable("ClaimPage/Safe/Buttons/Next")); }, 10));
+  PlayerPrefsManager::SetPlayerHintCount(0);
+  Click("ClaimPage/Safe/Buttons/Next");
+  EXPECT_EQ(PlayerPrefsManager::LatestLevel(), 2);
+  EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), 1) << "the second level's next gives its hint as well";
 
   StartAt(5, claimPageOnly);
   Win();

@@ -8,6 +8,7 @@
 #include "game/shell/boot/game_data_manager.h"
 #include "sdk/ads/kestrane.h"
 #include "tests/game/support/game_test.h"
+#include "tools/player/progress_model.h"
 
 namespace morvane::game {
 namespace {
@@ -92,6 +93,38 @@ TEST_F(TenthLevelTest, ADeclinedSpecialLevelLeadsToTheEleventhAndStaysDeclinedAf
   EXPECT_FALSE(player.ReachLevel()->IsSpecial());
   EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 10);
 }
+
+// The shipped game from an empty data folder, over two coffins: the first offer taken, the second declined.
+class TwoCoffinsTest : public GameTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(TwoCoffinsTest, KeepEveryCounterAsTheWinsHaveIt) {
+  const std::string_view page = GetParam();
+  AtLaunch([page] {
+    NimbrelRemoteEntries& entries = GameDataManager::Entries();
+    entries.showNextButton = page == "next";
+    entries.showMap = page == "map";
+    entries.showClaimPage = page == "claim";
+  });
+  app.Launch();
+  playtest::ProgressModel model(app);
+  for (int normalWins = 0; normalWins < 25;) {
+    const Ref<LevelController> level = player.ReachLevel();
+    normalWins += level->IsSpecial() ? 0 : 1;
+    player.answers.playsSpecialLevels = PlayerPrefsManager::CurrentLevel() < 10;
+    model.BeforeWin(*level);
+    player.WinLevel();
+    player.GoOn();
+    model.AfterWin(player.answers.playsSpecialLevels);
+  }
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 25);
+  EXPECT_EQ(PlayerPrefsManager::LatestLevel(), 25);
+  EXPECT_EQ(PlayerPrefsManager::FinishedSpecialLevelCount(), 1);
+  EXPECT_EQ(model.Offers(), 2);
+  EXPECT_THAT(Journal("firebase", "SpecialLevelPlayButtonPressed"), testing::SizeIs(1));
+  EXPECT_THAT(Journal("firebase", "SpecialLevelExitButtonPressed"), testing::SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPage, TwoCoffinsTest, testing::Values("next", "map", "claim"));
 
 }  // namespace
 }  // namespace morvane::game

@@ -1,3 +1,5 @@
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/graphics/trail_renderer.h"
 #include "game/level_play/interactables/actions.h"
 #include "game/level_play/interactables/steps.h"
 #include "game/level_play/props/moving_interactive.h"
@@ -7,6 +9,30 @@ namespace morvane::game {
 namespace {
 
 using PropsTest = ScriptTest;
+
+TEST_F(PropsTest, AnItemDrawnByASkeletonIsHiddenAsASpriteIs) {
+  StartShippedLevel("levels/level_74");
+  FollowTip();
+  ASSERT_TRUE(app.RunUntil([] { return Exists("LowSpider") && !Exists("HighSpider"); }, 3));
+  app.RunFor(0.5);
+  const float y = At("LowSpider").Position().y;
+  FollowTip();
+  app.RunFor(1.1);
+  EXPECT_NEAR(At("LowSpider").Position().y, y - 3, 0.01);
+  EXPECT_FALSE(At("LowSpider").Get<Skeleton>()->Enabled()) << "the spider in the lap takes its place";
+}
+
+TEST_F(PropsTest, TheFallingStarFadesTheTrailThatItsCheckFound) {
+  Stage(
+      "Level22_FallingStarAction: {relatedTarget: Man, starTransform: Shown, fallingStar: Hidden, "
+      "fallingStarPos: Shown, dieAnimName: one, starAnimTime: 1}",
+      "Item: {children: {Tail: {active: false, TrailRenderer: {startColor: \"#FFD23F\"}}}}");
+  const TrailRenderer& trail = *Level().Self().FindChild("Item/Tail")->Get<TrailRenderer>();
+  Tap("Item");
+  app.RunFor(1.5);
+  EXPECT_EQ(trail.startColor.a, 0) << "a trail that is not yet shown fades all the same";
+  ASSERT_TRUE(RunUntilWon(2));
+}
 
 TEST_F(PropsTest, EachOfTheFiveImagesIsSwitchedInItsOwnWay) {
   struct Case {

@@ -161,6 +161,24 @@ TEST_F(DailyRewardsTest, AStoredDayOutsideTheCalendarCountsAsNone) {
   EXPECT_EQ(Receivable(), 0);
 }
 
+TEST_F(DailyRewardsTest, AnUnreadableStartDateBeginsTheWeekAgainAtTheNextCheck) {
+  FirstLaunch();
+  ASSERT_TRUE(OffersAfter(0));
+  Collect();
+  ASSERT_TRUE(OffersAfter(1));
+  Collect();
+  Preferences::SetString("DailyRewardsLastStartDate", "the 3rd of Brumaire");
+  PlayerPrefsManager::SetLatestLevel(PlayerPrefsManager::LatestLevel() + 5);
+  ASSERT_TRUE(OffersAfter(0)) << "the first reward's level has passed";
+  EXPECT_EQ(Receivable(), 0);
+  EXPECT_EQ(DailyRewardDays::LastStartDate(), Calendar::LocalNow().Date());
+  Collect();
+  EXPECT_EQ(DailyRewardDays::StoredLastTaken(), 0);
+  EXPECT_FALSE(OffersAfter(0));
+  ASSERT_TRUE(OffersAfter(1)) << "and goes on as any week";
+  EXPECT_EQ(Receivable(), 1);
+}
+
 TEST_F(DailyRewardsTest, ClosingTheSaveProcessPanelBeginsTheWeekAgain) {
   FirstLaunch();
   ASSERT_TRUE(OffersAfter(0));

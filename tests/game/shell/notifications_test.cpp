@@ -86,6 +86,18 @@ TEST_F(NotificationsTest, APlayerWhoLeavesFromTheMapIsRemindedToo) {
   EXPECT_THAT(ScheduledIds(), testing::IsEmpty());
 }
 
+TEST_F(NotificationsTest, APlayerWhoLeavesWhileTheGameStartsIsRemindedToo) {
+  app.Launch();
+  ASSERT_TRUE(player.WaitUntil([] { return Wendrel::Ready(); }, 20));
+  ASSERT_FALSE(Scenes::IsLoaded("GameScene"));
+  app.SetFocus(false);
+  app.RunFor(0.1);
+  EXPECT_THAT(ScheduledIds(), ElementsAre(2, 1, 3, 4, 5));
+  ComeBack();
+  EXPECT_THAT(ScheduledIds(), testing::IsEmpty());
+  player.ReachLevel();
+}
+
 TEST_F(NotificationsTest, TheLaterOnesComeOnTheirDayInTheEveningInThePlayersLanguage) {
   Launch();
   LeaveAfter(std::chrono::minutes(5));

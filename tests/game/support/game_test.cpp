@@ -29,7 +29,7 @@ void GameTest::ResumeAt(int position) {
     NimbrelRemoteEntries& entries = GameDataManager::Entries();
     entries.orderedLevels = entries.shuffledOrderedLevels = LevelOrder{3, 9, 10, 15, 16};
     entries.allLevelOrders.clear();
-    entries.showNotebook = entries.showSpecialLevelsAndroid = entries.showCrossPromo = false;
+    entries.showNotebook = entries.showCrossPromo = false;
     if (PlayerPrefsManager::IsFirstTime()) PlayerPrefsManager::SetCurrentLevel(position);
   });
 }

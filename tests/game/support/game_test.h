@@ -19,8 +19,8 @@ class GameTest : public AppTest {
   // Launches, and waits for a level to be in view.
   Ref<LevelController> LaunchToLevel();
 
-  // Makes launches those of a player who has come that far, in an order of five levels that is played with
-  // the plain end page, whatever ships.
+  // Makes launches those of a player who has come that far, in an order of five levels, with the end page and
+  // the soul bar that ship.
   void ResumeAt(int position);
 
   // Claims the errors with which the SDK's modules report that there is no network.

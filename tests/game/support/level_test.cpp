@@ -39,9 +39,9 @@ void LevelTest::LaunchManagers() {
     winCount = 0;
   });
 
-  // Nothing but the level and the plain end page, whatever ships.
+  // The level and the end page with the soul bar, as they ship, without the notebook and the cards.
   NimbrelRemoteEntries& entries = GameDataManager::Entries();
-  entries.showNotebook = entries.showSpecialLevelsAndroid = entries.showCrossPromo = false;
+  entries.showNotebook = entries.showCrossPromo = false;
 }
 
 void LevelTest::EnterGame() {

@@ -105,6 +105,26 @@ TEST_F(PrivacyPagesTest, RepliesThatComeAfterTheirTimeoutsAreIgnored) {
   EXPECT_TRUE(Consent::GeoLocationFetchingFailed());
 }
 
+// A web whose every reply is there as soon as it is asked for.
+class RepliesAtOnce final : public IHttpClient {
+ public:
+  Task<HttpResponse> Get(const HttpRequest& /*request*/) override {
+    const Promise<HttpResponse> reply;
+    reply.Set(HttpResponse::Answered(200, R"({"is_request_in_eea_or_unknown": true})"));
+    return reply.GetTask();
+  }
+};
+
+TEST_F(PrivacyPagesTest, AReplyThatIsThereAtOnceOutlivesTheLookupsTimeout) {
+  app.setup.backends.emplace_back(Backend<IHttpClient>::Emplace<RepliesAtOnce>);
+  prepare = [this] { usercentrics->script.Next("initialize", {.fails = true}); };
+  StartAsKnownUser();
+  app.RunFor(10);
+  ExpectLogged({"was told to fail", "failed with reason: ThirdParty", "TCString is null or empty"});
+  EXPECT_EQ(Consent::CurrentArea(), Area::EuropeEconomicArea);
+  EXPECT_FALSE(Consent::GeoLocationFetchingFailed());
+}
+
 TEST_F(PrivacyPagesTest, ThePagesCanBeReadOfflineInThePopupThatSuitsTheScreen) {
   SetOnline(false);
   StartAsKnownUser();
