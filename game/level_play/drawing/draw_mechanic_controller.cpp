@@ -166,7 +166,7 @@ void DrawMechanicController::DisplayTutorial() {
   if (stepCompleted || isTouchStarted) return;
   DestroyTutorial();
   if (isStrokeBought) {
-    strokeRoutine = StartRoutine(ShowStroke());
+    hintDisplayRoutine = StartRoutine(ShowStroke());
     return;
   }
   std::vector<Vec3> path;
@@ -180,7 +180,7 @@ void DrawMechanicController::DisplayTutorial() {
 }
 
 void DrawMechanicController::DestroyTutorial() {
-  strokeRoutine.Stop();
+  hintDisplayRoutine.Stop();
   if (const auto hand = std::exchange(hintHand, nullptr)) hand->Destroy();
   if (const auto line = std::exchange(shownLine, nullptr)) line->Self().Destroy();
 }

@@ -53,7 +53,7 @@ class DrawMechanicController final : public Component {
   Ref<LineRenderer> drawerLine;
   Ref<SceneObject> hintHand;
   Ref<LineRenderer> shownLine;
-  RoutineHandle strokeRoutine;
+  RoutineHandle hintDisplayRoutine;
   bool isStrokeBought = false;
   std::optional<FingerId> drawingFinger;
   bool isActive = false;
