@@ -84,7 +84,16 @@ TEST_F(EndPagesTest, TheSoulBarFillsTheStepOfTheLevelAndItsMarkerOpensTheEndPage
 TEST_F(EndPagesTest, TheTenthStepHoldsItsEndPageUntilTheOfferIsDeclinedAndTheNextLevelStartsAfresh) {
   StartAt(39);
   Win();
-  ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("NoThanks")); }, 10));
+  bool celebrated = false;
+  const auto watchForMessage = [&celebrated] { celebrated = celebrated || IsShown("Hud/CoffinMessage"); };
+  ASSERT_TRUE(app.RunUntil(
+      [&] {
+        watchForMessage();
+        return static_cast<bool>(FindPressable("NoThanks"));
+      },
+      10));
+  EXPECT_TRUE(celebrated) << "the coffin's message comes before the offer";
+  EXPECT_FALSE(FindPressable("Next"));
   EXPECT_TRUE(PlayerPrefsManager::IsSpecialLevelPopUpActive());
   EXPECT_TRUE(ShowsText("Special level 1"));
   app.RunFor(5);
@@ -108,14 +117,18 @@ TEST_F(EndPagesTest, TheTenthStepHoldsItsEndPageUntilTheOfferIsDeclinedAndTheNex
       << "the next offer opens as the first did";
 
   Win();
+  celebrated = false;
   bool offered = false;
   ASSERT_TRUE(app.RunUntil(
-      [&offered] {
+      [&] {
+        watchForMessage();
         offered = offered || FindPressable("NoThanks");
         return static_cast<bool>(FindPressable("Next"));
       },
       10));
   app.RunFor(5);
+  watchForMessage();
+  EXPECT_FALSE(celebrated) << "the coffin's message belongs to the tenth step alone";
   EXPECT_FALSE(offered || FindPressable("NoThanks")) << "one offer for a block";
   EXPECT_TRUE(IsShown(Pip(1, "New")));
   EXPECT_FALSE(IsShown(Pip(10, "New")));
