@@ -123,6 +123,14 @@ grep -aq 'The remote value of "AllLevelOrders" is longer than 256 KiB' "$work/sp
 polls=$(grep -ac 'MULTIBANNERAD\] POLL!' "$work/spoilt/morvane.log" || true)
 [[ $polls -lt 20 ]] || fail "The banners were polled $polls times in one level"
 
+# A table within its size whose value nests deep, each level beside a second member: writing the value out
+# again must take memory in proportion to it, not to it times its depth.
+fresh
+perl -e 'print q({"AllLevelOrders": ), q({"b": 0, "a": ) x 60, "[", "1," x 1500000, "1]", "}" x 60, "}\n"' \
+  >"$work/spoilt/remote_config.json"
+play "a deep remote value" "$work/spoilt" 'The remote value of "AllLevelOrders" is longer than 256 KiB' \
+  prlimit --as=2000000000
+
 fresh
 head -c 50000000 /dev/zero | tr '\0' ' ' >"$work/spoilt/remote_config.json"
 play "a remote table of 50 MB" "$work/spoilt" "remote_config.json is larger than 4 MiB"
