@@ -81,6 +81,10 @@ for file in preferences.json preferences.json.backup analytics.jsonl morvane.log
   [[ $file == *.tmp ]] && logged=""  # A stale temporary file is simply replaced.
   cases+=("a link from $file to a file outside|$logged|rm -f $file; ln -s '$outside/system' $file")
 done
+# A file of lines is appended to in place, so a second name of an outside file must not be either.
+for file in analytics.jsonl morvane.log; do
+  cases+=("a hard link from $file to a file outside|$file has other names|rm -f $file; ln '$outside/system' $file")
+done
 cases+=("a link from Languages to a folder outside|Languages is not a folder|rm -r Languages; ln -s '$outside/folder' Languages")
 for file in analytics.jsonl morvane.log notifications.json remote_config.json Languages/en.txt; do
   cases+=("a pipe for $file|${file#*/} (are lost: it )?is not a regular file|rm -f $file; mkfifo $file")
