@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -122,6 +124,30 @@ void AppendText(std::string& out, const std::string& text) {
   out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// A key written twice keeps its first place and its last value, as a reader would take it. Points into
+// `members` rather than copying them, which at every level of a deep map would copy all that lies below.
+std::vector<const Node*> DistinctMembers(const std::vector<Node>& members) {
+  std::vector<const Node*> distinct;
+  distinct.reserve(members.size());
+  std::unordered_map<std::string_view, size_t> index;
+  for (const Node& member : members) {
+    size_t at = distinct.size();
+    if (members.size() <= kMembersWithoutIndex) {
+      at = std::ranges::find(distinct, member.key,
+                             [](const Node* each) -> const std::string& { return each->key; }) -
+           distinct.begin();
+    } else {
+      at = index.try_emplace(member.key, distinct.size()).first->second;
+    }
+    if (at == distinct.size()) {
+      distinct.push_back(&member);
+    } else {
+      distinct[at] = &member;
+    }
+  }
+  return distinct;
+}
+
 void AppendJson(std::string& out, const Node& node) {
   if (node.IsNull()) {
     out += "null";
@@ -142,20 +168,13 @@ void AppendJson(std::string& out, const Node& node) {
     }
     out += ']';
   } else {
-    // A key written twice keeps its first place and its last value, as a reader would take it.
-    Node merged{Node::Kind::Map};
-    Members members(merged);
-    const std::vector<Node>* children = &node.children;
-    if (node.children.size() > 1) {
-      for (const Node& member : node.children) members.Slot(member.key) = member;
-      children = &merged.children;
-    }
     out += '{';
-    for (const Node& member : *children) {
-      if (&member != children->data()) out += ',';
-      AppendText(out, member.key);
+    const std::vector<const Node*> members = DistinctMembers(node.children);
+    for (const Node* member : members) {
+      if (member != members.front()) out += ',';
+      AppendText(out, member->key);
       out += ':';
-      AppendJson(out, member);
+      AppendJson(out, *member);
     }
     out += '}';
   }

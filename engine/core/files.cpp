@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -23,9 +24,13 @@ FileDescriptor OpenFile(const fs::path& path, int flags) {
   return FileDescriptor(open(path.c_str(), flags | O_CLOEXEC, 0644));
 }
 
-bool IsRegular(const FileDescriptor& file) {
+// Why an open file of lines is not one to append to, to follow its name. A file of other names too, a hard
+// link, would take the lines wherever else it lies.
+std::optional<std::string_view> FaultOfFileOfLines(const FileDescriptor& file) {
   struct stat status{};
-  return fstat(file.Number(), &status) == 0 && S_ISREG(status.st_mode);
+  if (fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return "is not a regular file";
+  if (status.st_nlink > 1) return "has other names";
+  return std::nullopt;
 }
 
 std::optional<size_t> SizeOfRegularFile(const FileDescriptor& file) {
@@ -193,10 +198,16 @@ std::optional<std::string> BoundedFile::TakeNote() {
 void BoundedFile::Open() {
   constexpr int kFlags = O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK;
   file = OpenFile(path, kFlags);
-  if (file ? !IsRegular(file) : IsNotAFile(errno)) {
+  std::optional<std::string_view> fault;
+  if (file) {
+    fault = FaultOfFileOfLines(file);
+  } else if (IsNotAFile(errno)) {
+    fault = "is not a regular file";
+  }
+  if (fault) {
     file = FileDescriptor();
     const std::optional<fs::path> aside = SetAside(path);
-    note = fmt::format("{} is not a regular file, and {}", path.string(),
+    note = fmt::format("{} {}, and {}", path.string(), *fault,
                        aside ? "was set aside as " + aside->filename().string() : "could not be set aside");
     file = OpenFile(path, kFlags | O_EXCL);
   }

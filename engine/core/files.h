@@ -71,7 +71,8 @@ class FileDescriptor {
 // A file of lines that never grows past a limit: when it is full it becomes "<name>.1" and starts anew.
 // It gives way to the saves: on a disk that has no room beyond `kRoomKeptForSaves` it first drops
 // "<name>.1", then the lines. A line is written whole or not at all. What is at the path and is no regular
-// file is set aside, and the file made anew. It logs nothing itself, as it may be the log.
+// file, or has other names too, is set aside, and the file made anew. It logs nothing itself, as it may be
+// the log.
 class BoundedFile {
  public:
   BoundedFile(std::filesystem::path path, size_t maxBytes);

@@ -81,6 +81,10 @@ for file in preferences.json preferences.json.backup analytics.jsonl morvane.log
   [[ $file == *.tmp ]] && logged=""  # A stale temporary file is simply replaced.
   cases+=("a link from $file to a file outside|$logged|rm -f $file; ln -s '$outside/system' $file")
 done
+# A file of lines is appended to in place, so a second name of an outside file must not be either.
+for file in analytics.jsonl morvane.log; do
+  cases+=("a hard link from $file to a file outside|$file has other names|rm -f $file; ln '$outside/system' $file")
+done
 cases+=("a link from Languages to a folder outside|Languages is not a folder|rm -r Languages; ln -s '$outside/folder' Languages")
 for file in analytics.jsonl morvane.log notifications.json remote_config.json Languages/en.txt; do
   cases+=("a pipe for $file|${file#*/} (are lost: it )?is not a regular file|rm -f $file; mkfifo $file")
@@ -122,6 +126,14 @@ grep -aq 'The remote value of "AllLevelOrders" is longer than 256 KiB' "$work/sp
 [[ $(stat -c %s "$work/spoilt/preferences.json") -lt 1000000 ]] || fail "The remote text went into the preferences"
 polls=$(grep -ac 'MULTIBANNERAD\] POLL!' "$work/spoilt/morvane.log" || true)
 [[ $polls -lt 20 ]] || fail "The banners were polled $polls times in one level"
+
+# A table within its size whose value nests deep, each level beside a second member: writing the value out
+# again must take memory in proportion to it, not to it times its depth.
+fresh
+perl -e 'print q({"AllLevelOrders": ), q({"b": 0, "a": ) x 60, "[", "1," x 1500000, "1]", "}" x 60, "}\n"' \
+  >"$work/spoilt/remote_config.json"
+play "a deep remote value" "$work/spoilt" 'The remote value of "AllLevelOrders" is longer than 256 KiB' \
+  prlimit --as=2000000000
 
 fresh
 head -c 50000000 /dev/zero | tr '\0' ' ' >"$work/spoilt/remote_config.json"

@@ -231,18 +231,23 @@ TEST(BoundedFileTest, SetsAsideWhatIsNoFileAndEndsALineCutShort) {
   const TempFolder outside;
   outside.Write("system", "not ours");
   const std::filesystem::path log = folder.Path() / "log";
-  const std::function<void()> spoilers[] = {
-      [&] { std::filesystem::create_symlink(outside.Path() / "system", log); },
-      [&] { mkfifo(log.c_str(), 0644); },
-      [&] { std::filesystem::create_directories(log / "inside"); },
+  const std::string notAFile = "is not a regular file, and was set aside as log.damaged";
+  const struct {
+    std::function<void()> spoil;
+    std::string noted;
+  } cases[] = {
+      {[&] { std::filesystem::create_symlink(outside.Path() / "system", log); }, notAFile},
+      {[&] { mkfifo(log.c_str(), 0644); }, notAFile},
+      {[&] { std::filesystem::create_directories(log / "inside"); }, notAFile},
+      {[&] { std::filesystem::create_hard_link(outside.Path() / "system", log); },
+       "has other names, and was set aside as log.damaged"},
   };
-  for (const auto& spoil : spoilers) {
+  for (const auto& [spoil, noted] : cases) {
     std::filesystem::remove_all(log);
     spoil();
     BoundedFile file(log, 100);
     file.AppendLine("line");
-    EXPECT_THAT(file.TakeNote().value_or(""),
-                HasSubstr("is not a regular file, and was set aside as log.damaged"));
+    EXPECT_THAT(file.TakeNote().value_or(""), HasSubstr(noted));
     EXPECT_FALSE(file.TakeNote());
     EXPECT_EQ(ReadFile(log), "line\n");
   }
