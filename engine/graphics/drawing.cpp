@@ -47,7 +47,9 @@ bool ShouldHoldBack(const DrawList& list) {
 
 void DrawFrame() {
   DrawList& list = Collect(DrawList::Patience::KeepPace);
-  if (!ShouldHoldBack(list)) Backend<RenderDevice>::Get().Present(list.Finish());
+  if (ShouldHoldBack(list)) return;
+  Texture::FrameDrawn();
+  Backend<RenderDevice>::Get().Present(list.Finish());
 }
 
 }  // namespace

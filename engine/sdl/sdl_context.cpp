@@ -5,8 +5,10 @@
 #include <link.h>
 #include <malloc.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/graphics/screen.h"
 
@@ -73,6 +75,49 @@ void GiveLargeBlocksBack() {
 
 }  // namespace
 
+// What waits for frames where the swap shows nothing. Without fences in the driver it waits for each frame.
+struct SdlContext::Fences {
+  using Sync = struct Opaque*;
+  static constexpr unsigned kGpuCommandsComplete = 0x9117;
+  static constexpr unsigned kFlushCommands = 0x1;
+  static constexpr std::uint64_t kForever = ~std::uint64_t{0};
+
+  Fences()
+      : flush(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))),
+        finish(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))),
+        fence(reinterpret_cast<Sync (*)(unsigned, unsigned)>(SDL_GL_GetProcAddress("glFenceSync"))),
+        wait(reinterpret_cast<unsigned (*)(Sync, unsigned, std::uint64_t)>(
+            SDL_GL_GetProcAddress("glClientWaitSync"))),
+        drop(reinterpret_cast<void (*)(Sync)>(SDL_GL_GetProcAddress("glDeleteSync"))) {}
+
+  // The frame just presented starts drawing, and the one before it has been drawn.
+  void Presented() {
+    if (!fence || !wait || !drop || !flush) return Finish();
+    const Sync latest = fence(kGpuCommandsComplete, 0);
+    flush();
+    Wait();
+    drawing = latest;
+  }
+
+  void Finish() {
+    Wait();
+    if (finish) finish();
+  }
+
+  void Wait() {
+    if (!drawing) return;
+    wait(drawing, kFlushCommands, kForever);
+    drop(std::exchange(drawing, nullptr));
+  }
+
+  void (*flush)();
+  void (*finish)();
+  Sync (*fence)(unsigned, unsigned);
+  unsigned (*wait)(Sync, unsigned, std::uint64_t);
+  void (*drop)(Sync);
+  Sync drawing = nullptr;
+};
+
 SdlContext::SdlContext(Display display, const std::string& title, std::optional<glm::ivec2> size) {
   try {
     Open(display, title, size);
@@ -94,7 +139,12 @@ glm::ivec2 SdlContext::PixelSize() const {
 
 void SdlContext::Present() {
   SDL_RenderPresent(renderer);
-  if (finish) finish();
+  if (fences) fences->Presented();
+}
+
+void SdlContext::Finish() {
+  SDL_RenderFlush(renderer);
+  if (fences) fences->Finish();
 }
 
 void SdlContext::Open(Display display, const std::string& title, std::optional<glm::ivec2> size) {
@@ -120,12 +170,14 @@ void SdlContext::Open(Display display, const std::string& title, std::optional<g
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) throw Failure("Cannot draw with OpenGL");
   KeepGraphicsDriverLoaded();
-  // A window's swap waits for its frame. With no display the swap does nothing, and a software driver then
+  // A window's swap waits for its frames. With no display the swap does nothing, and a software driver then
   // queues frame after frame in memory, drawn late or not at all, up to hundreds of megabytes.
-  if (display == Display::None) finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  if (display == Display::None) fences = std::make_unique<Fences>();
 }
 
 void SdlContext::Close() {
+  if (fences) fences->Wait();
+  fences.reset();
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

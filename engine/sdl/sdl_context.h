@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,16 +28,22 @@ class SdlContext {
   // The window's size in real pixels, which on a dense display is more than its size on the desktop.
   glm::ivec2 PixelSize() const;
 
-  // Shows what the renderer has drawn, and returns once it is drawn.
+  // Shows what the renderer has drawn. Where the swap shows nothing, it returns once the frame before this
+  // one is drawn, as a window's swap does: one frame at most is left drawing while the next is made.
   void Present();
+
+  // Returns once every frame presented so far is drawn.
+  void Finish();
 
  private:
   void Open(Display display, const std::string& title, std::optional<glm::ivec2> size);
   void Close();
 
+  struct Fences;
+
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  void (*finish)() = nullptr;
+  std::unique_ptr<Fences> fences;  // Only where the swap shows nothing.
 };
 
 }  // namespace morvane
