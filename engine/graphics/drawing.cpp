@@ -63,6 +63,11 @@ bool Drawing::IsOn() {
   return Backend<RenderDevice>::Find() != nullptr;
 }
 
+void Drawing::PreloadLoaded() {
+  if (!IsOn()) return;
+  for (const Ref<Renderer>& renderer : Scenes::FindAll<Renderer>(Search::All)) renderer->Preload();
+}
+
 Bitmap Drawing::Capture(RenderDevice& device) {
   return device.Capture(Collect(DrawList::Patience::WaitForPictures).Finish());
 }

@@ -5,6 +5,7 @@
 #include <link.h>
 #include <malloc.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -73,6 +74,29 @@ void GiveLargeBlocksBack() {
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
+// The driver makes its code for a way of drawing when that is first used, in some milliseconds. A texture
+// blended as the frames blend theirs is drawn once, and then cleared, before the first frame needs it.
+void GetTexturesReady(SDL_Renderer* renderer) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (!texture) return;
+  constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+  SDL_UpdateTexture(texture, nullptr, &kWhite, sizeof kWhite);
+  SDL_SetTextureBlendMode(
+      texture, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+  const SDL_Color white{255, 255, 255, 255};
+  const std::array<SDL_Vertex, 3> triangle{SDL_Vertex{{0, 0}, white, {0, 0}},
+                                           SDL_Vertex{{4, 0}, white, {1, 0}},
+                                           SDL_Vertex{{0, 4}, white, {0, 1}}};
+  SDL_RenderGeometry(renderer, texture, triangle.data(), static_cast<int>(triangle.size()), nullptr, 0);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderFlush(renderer);
+  if (const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) finish();
+  SDL_DestroyTexture(texture);
+}
+
 }  // namespace
 
 // What waits for frames where the swap shows nothing. Without fences in the driver it waits for each frame.
@@ -127,23 +151,47 @@ SdlContext::SdlContext(Display display, const std::string& title, std::optional<
   }
 }
 
+SdlContext::SdlContext(Aside, glm::ivec2 size) {
+  opening = std::thread([this, size] {
+    try {
+      Open(Display::None, "", size);
+      GetTexturesReady(renderer);
+      // From here on the context belongs to the thread that first uses it.
+      SDL_GL_MakeCurrent(window, nullptr);
+    } catch (...) {
+      failure = std::current_exception();  // The destructor closes what was opened.
+    }
+  });
+}
+
+std::shared_ptr<SdlContext> SdlContext::OpenAside(glm::ivec2 size) {
+  return std::shared_ptr<SdlContext>(new SdlContext(Aside{}, size));
+}
+
+const SdlContext& SdlContext::Opened() const {
+  if (opening.joinable()) opening.join();
+  if (failure) std::rethrow_exception(failure);
+  return *this;
+}
+
 SdlContext::~SdlContext() {
+  if (opening.joinable()) opening.join();
   Close();
 }
 
 glm::ivec2 SdlContext::PixelSize() const {
   glm::ivec2 size{};
-  SDL_GetWindowSizeInPixels(window, &size.x, &size.y);
+  SDL_GetWindowSizeInPixels(Window(), &size.x, &size.y);
   return size;
 }
 
 void SdlContext::Present() {
-  SDL_RenderPresent(renderer);
+  SDL_RenderPresent(Renderer());
   if (fences) fences->Presented();
 }
 
 void SdlContext::Finish() {
-  SDL_RenderFlush(renderer);
+  SDL_RenderFlush(Renderer());
   if (fences) fences->Finish();
 }
 
@@ -176,7 +224,7 @@ void SdlContext::Open(Display display, const std::string& title, std::optional<g
 }
 
 void SdlContext::Close() {
-  if (fences) fences->Wait();
+  if (fences) fences->Wait();  // Only a thread that presented has a frame drawing, and the context.
   fences.reset();
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);

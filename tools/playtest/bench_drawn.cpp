@@ -160,8 +160,8 @@ void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int r
   const Stopwatch::time_point start = Stopwatch::now();
   const TempFolder data;
   setup.info.dataFolder = data.Path();
-  auto device =
-      std::make_shared<RecordingDevice>(std::make_shared<SdlContext>(SdlContext::Display::None, "", kScreen));
+  // As the game would start where nothing is displayed: the context opens while the game launches.
+  auto device = std::make_shared<RecordingDevice>(SdlContext::OpenAside(kScreen));
   setup.backends.insert(setup.backends.begin(), [device] {
     Screen::Resize(kScreen);
     Drawing::Start(device);
