@@ -77,7 +77,7 @@ void Print(std::string_view name, double value) {
 
 // Rounds of the game and the bare loop, one after the other, so that a moment when the machine is busy
 // weighs on one round and not on a whole figure.
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 
 // The figures of one process.
 struct Measure {
