@@ -5,6 +5,7 @@
 #include "engine/audio/types.h"
 #include "engine/console/debug_console.h"
 #include "engine/core/backend.h"
+#include "engine/graphics/drawing.h"
 #include "engine/graphics/types.h"
 #include "engine/io/deep_links.h"
 #include "engine/physics/types.h"
@@ -106,6 +107,7 @@ std::vector<LoadHook> LoadHooks(const Options& options) {
   sdk::AddPrivacyHooks(hooks);
   sdk::AddPlayerServicesHooks(hooks);
   sdk::AddAdsHooks(hooks);
+  hooks.push_back({LoadStage::AfterFirstScene, Drawing::PreloadLoaded});  // The splash, while the SDK starts.
   hooks.push_back({LoadStage::AfterFirstScene, sdk::Skorrin::Inject});
   return hooks;
 }

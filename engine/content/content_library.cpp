@@ -8,6 +8,7 @@
 
 #include "engine/core/backend.h"
 #include "engine/core/files.h"
+#include "engine/core/workers.h"
 
 namespace morvane {
 namespace {
@@ -84,7 +85,50 @@ std::shared_ptr<const Node> ContentLibrary::Document(const std::string& name, co
   return documents.try_emplace(name, std::move(document)).first->second;
 }
 
+void ContentLibrary::ReadAhead(std::string_view folder) {
+  // The largest first, since one of them may take as long as all the others.
+  std::vector<std::pair<std::uintmax_t, std::string>> files;
+  for (std::string& file : List(folder, ".yaml")) {
+    std::error_code unknown;
+    files.emplace_back(fs::file_size(Find(file).value_or(""), unknown), std::move(file));
+  }
+  std::ranges::sort(files, std::greater{});
+  for (const auto& [size, file] : files) {
+    std::string name = fs::path(file).replace_extension().generic_string();
+    auto early = std::make_shared<Ahead>();
+    {
+      const std::scoped_lock lock(mutex);
+      if (documents.contains(name) || !ahead.try_emplace(name, early).second) continue;
+    }
+    Workers::Run([library = Shared(), early, name = std::move(name)] {
+      if (early->claimed.exchange(true)) return;
+      try {
+        early->read.set_value(library->Parse(name, {}));
+      } catch (...) {
+        early->read.set_exception(std::current_exception());
+      }
+    });
+  }
+}
+
+std::shared_ptr<ContentLibrary::Ahead> ContentLibrary::TakeAhead(const std::string& name) {
+  const std::scoped_lock lock(mutex);
+  const auto found = ahead.find(name);
+  if (found == ahead.end()) return nullptr;
+  std::shared_ptr<Ahead> early = std::move(found->second);
+  ahead.erase(found);
+  return early;
+}
+
 Node ContentLibrary::ReadDocument(const std::string& name, Chain chain) {
+  if (chain.empty()) {
+    const std::shared_ptr<Ahead> early = TakeAhead(name);
+    if (early && early->claimed.exchange(true)) return early->result.get();
+  }
+  return Parse(name, std::move(chain));
+}
+
+Node ContentLibrary::Parse(const std::string& name, Chain chain) {
   const std::optional<std::string> text = Read(FileOf(name));
   if (!text) throw ContentError({Problem{.file = FileOf(name), .message = "no such file"}});
   Node document = Node::ParseYaml(*text, FileOf(name));

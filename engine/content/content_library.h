@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -42,17 +44,32 @@ class ContentLibrary : public std::enable_shared_from_this<ContentLibrary> {
   // The same for a piece of a document.
   Node Expand(Node node);
 
+  // Starts reading the documents below `folder` on workers, as a program does with what it reads as it
+  // starts. `ReadDocument` then takes what a worker has read, waits for one that is reading, or itself reads
+  // a document that no worker has begun.
+  void ReadAhead(std::string_view folder);
+
  private:
   using Chain = std::vector<std::string>;  // The documents being read, each extending the next.
 
+  // A document that a worker may be reading. Whoever claims it first reads it.
+  struct Ahead {
+    std::atomic<bool> claimed = false;
+    std::promise<Node> read;
+    std::shared_future<Node> result = read.get_future().share();
+  };
+
   std::shared_ptr<const Node> Document(const std::string& name, const Chain& chain);
   Node ReadDocument(const std::string& name, Chain chain);
+  Node Parse(const std::string& name, Chain chain);
+  std::shared_ptr<Ahead> TakeAhead(const std::string& name);
   Node Expand(Node node, const Chain& chain);
   Node BaseOf(const Node& extends, const Chain& chain);
 
   const std::vector<std::filesystem::path> folders;
   std::mutex mutex;
   std::map<std::string, std::shared_ptr<const Node>> documents;
+  std::map<std::string, std::shared_ptr<Ahead>> ahead;
 };
 
 }  // namespace morvane

@@ -47,7 +47,9 @@ bool ShouldHoldBack(const DrawList& list) {
 
 void DrawFrame() {
   DrawList& list = Collect(DrawList::Patience::KeepPace);
-  if (!ShouldHoldBack(list)) Backend<RenderDevice>::Get().Present(list.Finish());
+  if (ShouldHoldBack(list)) return;
+  Texture::FrameDrawn();
+  Backend<RenderDevice>::Get().Present(list.Finish());
 }
 
 }  // namespace
@@ -59,6 +61,11 @@ void Drawing::Start(std::shared_ptr<RenderDevice> device) {
 
 bool Drawing::IsOn() {
   return Backend<RenderDevice>::Find() != nullptr;
+}
+
+void Drawing::PreloadLoaded() {
+  if (!IsOn()) return;
+  for (const Ref<Renderer>& renderer : Scenes::FindAll<Renderer>(Search::All)) renderer->Preload();
 }
 
 Bitmap Drawing::Capture(RenderDevice& device) {

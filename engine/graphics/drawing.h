@@ -13,6 +13,10 @@ class Drawing {
   static void Start(std::shared_ptr<RenderDevice> device);
   static bool IsOn();
 
+  // Starts rasterising every picture of the scenes loaded so far, hidden ones included, as the first frame
+  // would only once it is drawn.
+  static void PreloadLoaded();
+
   // Draws the world as it stands, with every picture sharp. A run keeps to one device.
   static Bitmap Capture(RenderDevice& device);
 };

@@ -1,10 +1,15 @@
 #include "engine/graphics/picture_cache.h"
 
+#include <malloc.h>
+
+#include <utility>
+
 #include "engine/content/content_library.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
+#include "engine/core/workers.h"
 #include "engine/graphics/picture.h"
 #include "engine/pixels/svg.h"
 
@@ -54,6 +59,20 @@ void PictureCache::ReleaseIdle() {
   for (const auto& [name, picture] : pictures) {
     if (picture) picture->ReleaseIdle(picture.use_count() > 1);
   }
+  if (IsBusy()) {
+    hasRasterised = true;
+  } else if (std::exchange(hasRasterised, false)) {
+    GiveFreedMemoryBack();
+  }
+}
+
+// Each worker allocates from a heap of its own, which keeps what a raster freed there for the next raster
+// on that thread, and a texture freed on the main thread goes back to the heap that made it. Once the
+// workers are idle, that is given back to the system.
+void PictureCache::GiveFreedMemoryBack() {
+#ifdef __GLIBC__
+  Workers::Run([] { malloc_trim(0); });
+#endif
 }
 
 }  // namespace morvane

@@ -27,8 +27,11 @@ class PictureCache {
   void ReleaseIdle();
 
  private:
+  static void GiveFreedMemoryBack();
+
   std::map<std::string, std::shared_ptr<Picture>, std::less<>> pictures;
   double nextRelease = 0;
+  bool hasRasterised = false;  // Since the workers were last idle.
 };
 
 }  // namespace morvane

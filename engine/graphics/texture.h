@@ -24,8 +24,13 @@ class Texture {
   glm::ivec2 Size() const { return size; }
   void SetPixels(Bitmap pixels);
 
-  // For the render device: its copy, brought up to date. Null if the device could not make one.
+  // For the render device: its copy, brought up to date. Null if the device could not make one. New pixels
+  // for a texture that the device already has go into a second copy, since the frame before may still be
+  // reading the first; the second is let go once the pixels have stayed for a few frames.
   DeviceTexture* Upload(RenderDevice& device);
+
+  // The frames that the run has drawn. Textures count their copies' ages in them.
+  static void FrameDrawn();
 
  private:
   void SetSize(glm::ivec2 newSize);
@@ -33,6 +38,8 @@ class Texture {
   glm::ivec2 size{0, 0};
   Bitmap pending;
   std::unique_ptr<DeviceTexture> uploaded;
+  std::unique_ptr<DeviceTexture> spare;
+  std::int64_t writtenInFrame = 0;
   std::shared_ptr<std::int64_t> memoryInUse;
 };
 

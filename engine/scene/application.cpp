@@ -19,6 +19,9 @@ namespace {
 
 PerRun<bool> quitRequested;
 
+// Of the settings assets, which the load hooks read as the program starts.
+constexpr std::string_view kSettingsFolder = "Config";
+
 std::vector<std::shared_ptr<ILogSink>> SinksOf(const AppSetup& setup) {
   std::string fileName = setup.info.name + ".log";
   std::ranges::transform(fileName, fileName.begin(),
@@ -65,6 +68,8 @@ void Application::Launch(const AppSetup& setup) {
   Random::Seed(setup.seed);
   Backend<IWorkers>::Install(setup.realThreads ? MakeThreadWorkers() : MakeVirtualWorkers());
   Backend<ContentLibrary>::Emplace<ContentLibrary>(setup.contentFolders);
+  // Virtual workers would only read them as the first frame begins, once the hooks have read them.
+  if (setup.realThreads) ContentLibrary::Current().ReadAhead(kSettingsFolder);
   Backend<TypeRegistry>::Emplace<TypeRegistry>(setup.types);
   Scenes::SetBuildOrder(setup.scenes);
   Log::Info("{} {} is starting", setup.info.name, setup.info.version);

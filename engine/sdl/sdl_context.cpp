@@ -5,8 +5,11 @@
 #include <link.h>
 #include <malloc.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/graphics/screen.h"
 
@@ -71,7 +74,73 @@ void GiveLargeBlocksBack() {
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
+// The driver makes its code for a way of drawing when that is first used, in some milliseconds. A texture
+// blended as the frames blend theirs is drawn once, and then cleared, before the first frame needs it.
+void GetTexturesReady(SDL_Renderer* renderer) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (!texture) return;
+  constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+  SDL_UpdateTexture(texture, nullptr, &kWhite, sizeof kWhite);
+  SDL_SetTextureBlendMode(
+      texture, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+  const SDL_Color white{255, 255, 255, 255};
+  const std::array<SDL_Vertex, 3> triangle{SDL_Vertex{{0, 0}, white, {0, 0}},
+                                           SDL_Vertex{{4, 0}, white, {1, 0}},
+                                           SDL_Vertex{{0, 4}, white, {0, 1}}};
+  SDL_RenderGeometry(renderer, texture, triangle.data(), static_cast<int>(triangle.size()), nullptr, 0);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderFlush(renderer);
+  if (const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) finish();
+  SDL_DestroyTexture(texture);
+}
+
 }  // namespace
+
+// What waits for frames where the swap shows nothing. Without fences in the driver it waits for each frame.
+struct SdlContext::Fences {
+  using Sync = struct Opaque*;
+  static constexpr unsigned kGpuCommandsComplete = 0x9117;
+  static constexpr unsigned kFlushCommands = 0x1;
+  static constexpr std::uint64_t kForever = ~std::uint64_t{0};
+
+  Fences()
+      : flush(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))),
+        finish(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))),
+        fence(reinterpret_cast<Sync (*)(unsigned, unsigned)>(SDL_GL_GetProcAddress("glFenceSync"))),
+        wait(reinterpret_cast<unsigned (*)(Sync, unsigned, std::uint64_t)>(
+            SDL_GL_GetProcAddress("glClientWaitSync"))),
+        drop(reinterpret_cast<void (*)(Sync)>(SDL_GL_GetProcAddress("glDeleteSync"))) {}
+
+  // The frame just presented starts drawing, and the one before it has been drawn.
+  void Presented() {
+    if (!fence || !wait || !drop || !flush) return Finish();
+    const Sync latest = fence(kGpuCommandsComplete, 0);
+    flush();
+    Wait();
+    drawing = latest;
+  }
+
+  void Finish() {
+    Wait();
+    if (finish) finish();
+  }
+
+  void Wait() {
+    if (!drawing) return;
+    wait(drawing, kFlushCommands, kForever);
+    drop(std::exchange(drawing, nullptr));
+  }
+
+  void (*flush)();
+  void (*finish)();
+  Sync (*fence)(unsigned, unsigned);
+  unsigned (*wait)(Sync, unsigned, std::uint64_t);
+  void (*drop)(Sync);
+  Sync drawing = nullptr;
+};
 
 SdlContext::SdlContext(Display display, const std::string& title, std::optional<glm::ivec2> size) {
   try {
@@ -82,19 +151,48 @@ SdlContext::SdlContext(Display display, const std::string& title, std::optional<
   }
 }
 
+SdlContext::SdlContext(Aside, glm::ivec2 size) {
+  opening = std::thread([this, size] {
+    try {
+      Open(Display::None, "", size);
+      GetTexturesReady(renderer);
+      // From here on the context belongs to the thread that first uses it.
+      SDL_GL_MakeCurrent(window, nullptr);
+    } catch (...) {
+      failure = std::current_exception();  // The destructor closes what was opened.
+    }
+  });
+}
+
+std::shared_ptr<SdlContext> SdlContext::OpenAside(glm::ivec2 size) {
+  return std::shared_ptr<SdlContext>(new SdlContext(Aside{}, size));
+}
+
+const SdlContext& SdlContext::Opened() const {
+  if (opening.joinable()) opening.join();
+  if (failure) std::rethrow_exception(failure);
+  return *this;
+}
+
 SdlContext::~SdlContext() {
+  if (opening.joinable()) opening.join();
   Close();
 }
 
 glm::ivec2 SdlContext::PixelSize() const {
   glm::ivec2 size{};
-  SDL_GetWindowSizeInPixels(window, &size.x, &size.y);
+  SDL_GetWindowSizeInPixels(Window(), &size.x, &size.y);
   return size;
 }
 
 void SdlContext::Present() {
-  SDL_RenderPresent(renderer);
-  if (finish) finish();
+  SDL_RenderPresent(Renderer());
+  if (fences) fences->Presented();
+}
+
+void SdlContext::Finish() {
+  SDL_RenderFlush(Renderer());
+  if (fences) fences->Finish();
 }
 
 void SdlContext::Open(Display display, const std::string& title, std::optional<glm::ivec2> size) {
@@ -120,12 +218,14 @@ void SdlContext::Open(Display display, const std::string& title, std::optional<g
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) throw Failure("Cannot draw with OpenGL");
   KeepGraphicsDriverLoaded();
-  // A window's swap waits for its frame. With no display the swap does nothing, and a software driver then
+  // A window's swap waits for its frames. With no display the swap does nothing, and a software driver then
   // queues frame after frame in memory, drawn late or not at all, up to hundreds of megabytes.
-  if (display == Display::None) finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  if (display == Display::None) fences = std::make_unique<Fences>();
 }
 
 void SdlContext::Close() {
+  if (fences) fences->Wait();  // Only a thread that presented has a frame drawing, and the context.
+  fences.reset();
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/core/math.h"
 
@@ -21,22 +24,40 @@ class SdlContext {
   SdlContext(const SdlContext&) = delete;
   SdlContext& operator=(const SdlContext&) = delete;
 
-  SDL_Window* Window() const { return window; }
-  SDL_Renderer* Renderer() const { return renderer; }
+  // With no display: made on a thread of its own, which also gets the driver's way of drawing textures ready,
+  // while the program starts. Its first use waits for it, on the thread that uses it from then on, and
+  // throws there what opening it threw.
+  static std::shared_ptr<SdlContext> OpenAside(glm::ivec2 size);
+
+  SDL_Window* Window() const { return Opened().window; }
+  SDL_Renderer* Renderer() const { return Opened().renderer; }
 
   // The window's size in real pixels, which on a dense display is more than its size on the desktop.
   glm::ivec2 PixelSize() const;
 
-  // Shows what the renderer has drawn, and returns once it is drawn.
+  // Shows what the renderer has drawn. Where the swap shows nothing, it returns once the frame before this
+  // one is drawn, as a window's swap does: one frame at most is left drawing while the next is made.
   void Present();
 
+  // Returns once every frame presented so far is drawn.
+  void Finish();
+
  private:
+  struct Aside {};
+  SdlContext(Aside, glm::ivec2 size);
+
   void Open(Display display, const std::string& title, std::optional<glm::ivec2> size);
   void Close();
+  // Waits for a context that opens aside.
+  const SdlContext& Opened() const;
+
+  struct Fences;
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  void (*finish)() = nullptr;
+  std::unique_ptr<Fences> fences;  // Only where the swap shows nothing.
+  mutable std::thread opening;
+  mutable std::exception_ptr failure;
 };
 
 }  // namespace morvane

@@ -122,6 +122,7 @@ Bitmap SdlDevice::Capture(const RenderFrame& frame) {
 }
 
 void SdlDevice::Draw(const RenderFrame& frame, const Target& target) {
+  UploadAll(frame);
   DrawMaskLayer(frame);
   Select(target);
   Clear(frame.background);
@@ -153,6 +154,12 @@ void SdlDevice::DrawMasked(const RenderFrame& frame, const Batch& batch, const T
   Select(target);
   Clip(frame, batch.state.clip);
   batchLayer->Copy(area, Over());
+}
+
+// Pixels written in the middle of a frame would make the driver draw what it has so far, and wait for it.
+void SdlDevice::UploadAll(const RenderFrame& frame) {
+  for (const Batch& mask : frame.masks) mask.state.texture->Upload(*this);
+  for (const Batch& batch : frame.batches) batch.state.texture->Upload(*this);
 }
 
 void SdlDevice::DrawMaskLayer(const RenderFrame& frame) {

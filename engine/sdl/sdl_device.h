@@ -21,6 +21,7 @@ class SdlDevice final : public RenderDevice {
   struct Target;
 
   void Draw(const RenderFrame& frame, const Target& target);
+  void UploadAll(const RenderFrame& frame);
   void DrawMasked(const RenderFrame& frame, const Batch& batch, const Target& target);
   void DrawMaskLayer(const RenderFrame& frame);
   void Select(const Target& target);

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace morvane::playtest {
 namespace {
@@ -90,12 +92,46 @@ struct BareLoop::Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::map<std::pair<int, int>, SDL_Texture*> textures;
+  using Sync = struct Opaque*;
+  void (*flush)() = nullptr;
   void (*finish)() = nullptr;
+  Sync (*fence)(unsigned, unsigned) = nullptr;
+  unsigned (*wait)(Sync, unsigned, std::uint64_t) = nullptr;
+  void (*drop)(Sync) = nullptr;
+  Sync drawing = nullptr;
 
-  // As the game's device does on a driver that shows nothing: each frame is drawn before the next begins.
-  void Present() const {
+  void FindFences() {
+    flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    fence = reinterpret_cast<Sync (*)(unsigned, unsigned)>(SDL_GL_GetProcAddress("glFenceSync"));
+    wait = reinterpret_cast<unsigned (*)(Sync, unsigned, std::uint64_t)>(
+        SDL_GL_GetProcAddress("glClientWaitSync"));
+    drop = reinterpret_cast<void (*)(Sync)>(SDL_GL_GetProcAddress("glDeleteSync"));
+  }
+
+  // As the game's device does on a driver that shows nothing: a frame starts drawing, and the one before it
+  // has been drawn.
+  void Present() {
     SDL_RenderPresent(renderer);
+    if (!fence || !wait || !drop || !flush) return Finish();
+    constexpr unsigned kGpuCommandsComplete = 0x9117;
+    const Sync latest = fence(kGpuCommandsComplete, 0);
+    flush();
+    Wait();
+    drawing = latest;
+  }
+
+  // Until every frame presented has been drawn.
+  void Finish() {
+    Wait();
     if (finish) finish();
+  }
+
+  void Wait() {
+    constexpr unsigned kFlushCommands = 0x1;
+    if (!drawing) return;
+    wait(drawing, kFlushCommands, ~std::uint64_t{0});
+    drop(std::exchange(drawing, nullptr));
   }
 
   SDL_Texture* Texture(glm::ivec2 size, SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC) {
@@ -121,6 +157,7 @@ struct BareLoop::Sdl {
   }
 
   ~Sdl() {
+    Wait();
     for (const auto& [size, texture] : textures) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -137,10 +174,11 @@ BareLoop::BareLoop(glm::ivec2 size) : sdl(std::make_unique<Sdl>()) {
   if (!sdl->window) throw std::runtime_error(SDL_GetError());
   sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!sdl->renderer) throw std::runtime_error(SDL_GetError());
-  sdl->finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  sdl->FindFences();
   SDL_SetRenderDrawColor(sdl->renderer, 0, 0, 0, 255);
   SDL_RenderClear(sdl->renderer);
   sdl->Present();
+  sdl->Finish();
   firstFrameSeconds = std::chrono::duration<double>(Stopwatch::now() - start).count();
 }
 
@@ -149,12 +187,14 @@ BareLoop::~BareLoop() = default;
 double BareLoop::Replay(const std::vector<DrawCalls>& frames) {
   // Makes the textures before the clock starts, as the game's are made before its frames.
   for (const DrawCalls& frame : frames) Draw(frame);
+  sdl->Finish();
   const Stopwatch::time_point start = Stopwatch::now();
   for (const DrawCalls& frame : frames) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
     }
     Draw(frame);
   }
+  sdl->Finish();
   return std::chrono::duration<double>(Stopwatch::now() - start).count();
 }
 

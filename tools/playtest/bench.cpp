@@ -3,7 +3,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -74,65 +76,106 @@ void Print(std::string_view name, double value) {
   fmt::print("{}: {:.4g}\n", name, value);
 }
 
+// Rounds of the game and the bare loop, one after the other, so that a moment when the machine is busy
+// weighs on one round and not on a whole figure.
+constexpr int kRounds = 7;
+
+// The figures of one process.
+struct Measure {
+  std::string name;
+  int round = 0;
+  std::function<void()> run;
+};
+
 // Runs each measurement in a fresh process, so that none of them shares another's memory or start, and
 // gives what they found by the file that they wrote it in.
-std::map<std::string, Figures> MeasureInProcesses(const AppSetup& setup,
-                                                  const std::filesystem::path& folder) {
-  const std::vector<std::pair<std::string, std::function<void()>>> measures{
-      {"game", [&] { MeasureDrawnGame(setup, folder); }},
-      {"bare", [&] { MeasureBareLoop(folder); }},
-      {"minimised", [&] { MeasureMinimised(setup, folder); }}};
-  std::map<std::string, Figures> found;
+std::map<std::pair<std::string, int>, Figures> MeasureInProcesses(const AppSetup& setup,
+                                                                  const std::filesystem::path& folder) {
+  std::vector<Measure> measures;
+  for (int round = 0; round < kRounds; ++round) {
+    measures.push_back({"game", round, [&setup, &folder, round] { MeasureDrawnGame(setup, folder, round); }});
+    measures.push_back({"bare", round, [&folder, round] { MeasureBareLoop(folder, round); }});
+  }
+  measures.push_back({"minimised", 0, [&] { MeasureMinimised(setup, folder); }});
+  std::map<std::pair<std::string, int>, Figures> found;
   RunInProcesses(
       static_cast<int>(measures.size()), 1,
       [&measures](int which) {
         try {
-          measures.at(which).second();
+          measures.at(which).run();
           return true;
         } catch (const std::exception& error) {
-          fmt::print(stderr, "bench: {}: {}\n", measures.at(which).first, error.what());
+          fmt::print(stderr, "bench: {}: {}\n", measures.at(which).name, error.what());
           return false;
         }
       },
       [&](int which, ProcessEnd end) {
-        const std::string& name = measures.at(which).first;
-        if (!end.succeeded) fmt::print(stderr, "bench: the {} measurement failed\n", name);
-        found[name] = LoadFigures(folder / (name + ".figures"));
+        const Measure& measure = measures.at(which);
+        if (!end.succeeded) fmt::print(stderr, "bench: the {} measurement failed\n", measure.name);
+        found[{measure.name, measure.round}] =
+            LoadFigures(FileOfRound(folder, measure.name + ".figures", measure.round));
       },
       kProcessorSecondsForDrawing);
   return found;
 }
 
+constexpr double kNotMeasured = std::numeric_limits<double>::quiet_NaN();
+
+// A figure of the game's over the bare loop's in each round, NaN where either failed.
+std::vector<double> RatiosOver(std::map<std::pair<std::string, int>, Figures>& found,
+                               const std::string& figure) {
+  std::vector<double> ratios;
+  for (int round = 0; round < kRounds; ++round) {
+    Figures& game = found[{"game", round}];
+    Figures& bare = found[{"bare", round}];
+    ratios.push_back(game.contains(figure) && bare.contains(figure) ? game[figure] / bare[figure]
+                                                                    : kNotMeasured);
+  }
+  return ratios;
+}
+
+// The median of the rounds, NaN if any round failed, and the spread beside it.
+double Median(std::string_view name, std::vector<double> ratios) {
+  if (std::ranges::any_of(ratios, [](double ratio) { return std::isnan(ratio); })) return kNotMeasured;
+  std::ranges::sort(ratios);
+  const double median = ratios[ratios.size() / 2];
+  fmt::print(stderr, "bench: {} over {} rounds from {:.3f} to {:.3f}, median {:.3f}\n", name, ratios.size(),
+             ratios.front(), ratios.back(), median);
+  return median;
+}
+
 // The figures that need drawing, each over the bare loop's, or NaN where a measurement failed.
-void PrintDrawn(std::map<std::string, Figures>& found) {
-  Figures& game = found["game"];
-  Figures& bare = found["bare"];
-  const auto over = [&](const std::string& figure) {
-    return game.contains(figure) && bare.contains(figure) ? game[figure] / bare[figure]
-                                                          : std::numeric_limits<double>::quiet_NaN();
-  };
-  fmt::print(
-      stderr,
-      "bench: a frame of level {} takes {:.3f} ms, bare {:.3f} ms; of the map {:.3f} ms, bare {:.3f} ms\n",
-      game["heaviest_level"], game["level_frame_s"] * 1000, bare["level_frame_s"] * 1000,
-      game["map_frame_s"] * 1000, bare["map_frame_s"] * 1000);
-  fmt::print(stderr, "bench: the first frame after {:.3f} s, bare {:.3f} s; peaks of {:.1f} and {:.1f} MiB\n",
-             game["seconds_to_first_frame"], bare["seconds_to_first_frame"], game["peak_mib"],
-             bare["peak_mib"]);
-  Print("frame_ratio", std::max(over("level_frame_s"), over("map_frame_s")));
-  Print("first_frame_ratio", over("seconds_to_first_frame"));
+void PrintDrawn(std::map<std::pair<std::string, int>, Figures>& found) {
+  for (int round = 0; round < kRounds; ++round) {
+    Figures& game = found[{"game", round}];
+    Figures& bare = found[{"bare", round}];
+    fmt::print(stderr,
+               "bench: round {}: a frame of level {} takes {:.3f} ms, bare {:.3f} ms; of the map {:.3f} ms, "
+               "bare {:.3f} ms; the first frame after {:.3f} s, bare {:.3f} s\n",
+               round + 1, game["heaviest_level"], game["level_frame_s"] * 1000, bare["level_frame_s"] * 1000,
+               game["map_frame_s"] * 1000, bare["map_frame_s"] * 1000, game["seconds_to_first_frame"],
+               bare["seconds_to_first_frame"]);
+  }
+  Figures& game = found[{"game", 0}];
+  Figures& bare = found[{"bare", 0}];
+  fmt::print(stderr, "bench: peaks of {:.1f} and {:.1f} MiB\n", game["peak_mib"], bare["peak_mib"]);
+  const double level = Median("the level's frame ratio", RatiosOver(found, "level_frame_s"));
+  const double map = Median("the map's frame ratio", RatiosOver(found, "map_frame_s"));
+  const double firstFrame = Median("first_frame_ratio", RatiosOver(found, "seconds_to_first_frame"));
+  Print("frame_ratio", std::isnan(level) || std::isnan(map) ? kNotMeasured : std::max(level, map));
+  Print("first_frame_ratio", firstFrame);
   Print("extra_memory_mib", game["peak_mib"] - bare["peak_mib"]);
-  const Figures& minimised = found["minimised"];
+  const Figures& minimised = found[{"minimised", 0}];
   Print("minimised_cpu_percent", minimised.contains("minimised_cpu_share")
                                      ? minimised.at("minimised_cpu_share") * kPercent
-                                     : std::numeric_limits<double>::quiet_NaN());
+                                     : kNotMeasured);
 }
 
 }  // namespace
 
 int Bench(const AppSetup& base) {
   const TempFolder measures;
-  std::map<std::string, Figures> found = MeasureInProcesses(base, measures.Path());
+  std::map<std::pair<std::string, int>, Figures> found = MeasureInProcesses(base, measures.Path());
   PrintDrawn(found);
 
   const TempFolder data;

@@ -12,6 +12,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/scene/headless_application.h"
 #include "engine/sdl/sdl_device.h"
+#include "engine/ui/ui_probe.h"
 #include "engine/window/window.h"
 #include "game/level_play/runtime/level_initializer.h"
 #include "game/shell/boot/game_data_manager.h"
@@ -30,6 +31,7 @@ constexpr int kSettlingFrames = 60;  // After a level or the map appears, before
 // Of each level, to find the heaviest: twice, with a pause for the workers to rasterise it.
 constexpr int kScanFrames = 20;
 constexpr std::chrono::milliseconds kRasterising{100};
+constexpr std::string_view kMapsOffer = "Window/Panel/Body/Play";
 constexpr double kBytesPerMebibyte = 1024.0 * 1024.0;
 
 // Before it is minimised, and then before and while its processor time is counted.
@@ -58,7 +60,8 @@ double ProcessorSeconds() {
 // asked, the draw calls of each frame that it shows.
 class RecordingDevice final : public RenderDevice {
  public:
-  explicit RecordingDevice(std::shared_ptr<SdlContext> context) : device(std::move(context)) {}
+  explicit RecordingDevice(std::shared_ptr<SdlContext> context)
+      : context(context), device(std::move(context)) {}
 
   std::unique_ptr<DeviceTexture> CreateTexture(glm::ivec2 size) override {
     ++made;
@@ -75,6 +78,9 @@ class RecordingDevice final : public RenderDevice {
 
   Bitmap Capture(const RenderFrame& frame) override { return device.Capture(frame); }
 
+  // Until every frame shown so far has been drawn.
+  void Finish() { context->Finish(); }
+
   std::optional<Stopwatch::time_point> firstShown;
   std::size_t lastVertices = 0;
   int shown = 0;
@@ -83,6 +89,7 @@ class RecordingDevice final : public RenderDevice {
   std::vector<DrawCalls> recorded;
 
  private:
+  std::shared_ptr<SdlContext> context;
   SdlDevice device;
 };
 
@@ -98,6 +105,7 @@ double TimeFrames(HeadlessApplication& app, RecordingDevice& device, const std::
   device.records = true;
   const Stopwatch::time_point start = Stopwatch::now();
   app.Step(kTimedFrames);
+  device.Finish();
   const double seconds = Seconds(Stopwatch::now() - start) / kTimedFrames;
   device.records = false;
   if (device.made != madeBefore) {
@@ -136,6 +144,10 @@ void SaveFigures(const Figures& figures, const std::filesystem::path& file) {
   for (const auto& [name, value] : figures) out << name << ' ' << value << '\n';
 }
 
+std::filesystem::path FileOfRound(const std::filesystem::path& folder, std::string_view name, int round) {
+  return folder / fmt::format("{}.{}", round, name);
+}
+
 Figures LoadFigures(const std::filesystem::path& file) {
   Figures figures;
   std::ifstream in(file);
@@ -144,17 +156,18 @@ Figures LoadFigures(const std::filesystem::path& file) {
   return figures;
 }
 
-void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder) {
+void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int round) {
   const Stopwatch::time_point start = Stopwatch::now();
   const TempFolder data;
   setup.info.dataFolder = data.Path();
-  auto device =
-      std::make_shared<RecordingDevice>(std::make_shared<SdlContext>(SdlContext::Display::None, "", kScreen));
+  // As the game would start where nothing is displayed: the context opens while the game launches.
+  auto device = std::make_shared<RecordingDevice>(SdlContext::OpenAside(kScreen));
   setup.backends.insert(setup.backends.begin(), [device] {
     Screen::Resize(kScreen);
     Drawing::Start(device);
   });
   HeadlessApplication app(std::move(setup));
+  app.setup.realThreads = true;  // As in the game's window: pictures are rasterised beside the frames.
   Player player(app);
   Figures figures;
 
@@ -163,7 +176,8 @@ void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder) {
   figures["seconds_to_first_frame"] = Seconds(*device->firstShown - start);
 
   player.ReachLevel();
-  for (int won = 0; won < kDrawnLevels; ++won) {
+  const bool first = round == 0;
+  for (int won = 0; first && won < kDrawnLevels; ++won) {
     player.WinLevel();
     player.GoOn();
   }
@@ -171,33 +185,41 @@ void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder) {
   entries.showNextButton = false;
   entries.showMap = true;
   player.WinLevel();
-  figures["map_frame_s"] = TimeFrames(app, *device, folder / "map.frames");
+  // Timed once the map has come and offers the next level, not while it comes.
+  if (!app.RunUntil([] { return static_cast<bool>(FindPressable(kMapsOffer)); })) {
+    throw std::runtime_error("The map did not offer the next level");
+  }
+  figures["map_frame_s"] = TimeFrames(app, *device, FileOfRound(folder, "map.frames", round));
 
   figures["peak_mib"] = PeakMebibytes();  // Of the campaign: the search below loads every level.
   player.GoOn();                          // Off the map: a level spawned under it would not be on show.
-  const int heaviest = HeaviestLevel(app, *device);
+  const int heaviest =
+      first ? HeaviestLevel(app, *device)
+            : static_cast<int>(LoadFigures(FileOfRound(folder, "game.figures", 0)).at("heaviest_level"));
   game::LevelInitializer::Instance()->SpawnLevel(heaviest, /*isSpecialLevel=*/false);
-  figures["level_frame_s"] = TimeFrames(app, *device, folder / "level.frames");
+  figures["level_frame_s"] = TimeFrames(app, *device, FileOfRound(folder, "level.frames", round));
   figures["heaviest_level"] = heaviest;
   app.Quit();
-  SaveFigures(figures, folder / "game.figures");
+  SaveFigures(figures, FileOfRound(folder, "game.figures", round));
 }
 
-void MeasureBareLoop(const std::filesystem::path& folder) {
+void MeasureBareLoop(const std::filesystem::path& folder, int round) {
   const Stopwatch::time_point start = Stopwatch::now();
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   BareLoop loop(kScreen);
   Figures figures;
   figures["seconds_to_first_frame"] = Seconds(Stopwatch::now() - start);
+  const std::filesystem::path map = FileOfRound(folder, "map.frames", round);
+  const std::filesystem::path level = FileOfRound(folder, "level.frames", round);
   // The loop's own peak, with a texture of each size: the recorded frames that it replays next are the
   // bench's, and weigh more than those the game holds while it records.
-  loop.Replay(LoadFrames(folder / "map.frames", 1));
-  loop.Replay(LoadFrames(folder / "level.frames", 1));
+  loop.Replay(LoadFrames(map, 1));
+  loop.Replay(LoadFrames(level, 1));
   figures["peak_mib"] = PeakMebibytes();
   // Over as many frames as the game's time was, held back ones included.
-  figures["map_frame_s"] = loop.Replay(LoadFrames(folder / "map.frames")) / kTimedFrames;
-  figures["level_frame_s"] = loop.Replay(LoadFrames(folder / "level.frames")) / kTimedFrames;
-  SaveFigures(figures, folder / "bare.figures");
+  figures["map_frame_s"] = loop.Replay(LoadFrames(map)) / kTimedFrames;
+  figures["level_frame_s"] = loop.Replay(LoadFrames(level)) / kTimedFrames;
+  SaveFigures(figures, FileOfRound(folder, "bare.figures", round));
 }
 
 void MeasureMinimised(AppSetup setup, const std::filesystem::path& folder) {
@@ -215,7 +237,7 @@ void MeasureMinimised(AppSetup setup, const std::filesystem::path& folder) {
     const Stopwatch::time_point start = Stopwatch::now();
     std::this_thread::sleep_for(kCounted);
     SaveFigures({{"minimised_cpu_share", (ProcessorSeconds() - before) / Seconds(Stopwatch::now() - start)}},
-                folder / "minimised.figures");
+                FileOfRound(folder, "minimised.figures", 0));
     event.type = SDL_QUIT;
     SDL_PushEvent(&event);
   });

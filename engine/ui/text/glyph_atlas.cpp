@@ -64,14 +64,16 @@ GlyphAtlas::Glyph GlyphAtlas::Pack(const GlyphImage& image, int pixelSize) {
           .area = {inText / size, (inText + Vec2(room)) / size}};
 }
 
+// A full page gives its pixels to its texture, which gets them only now: a page is a megabyte, and big
+// letters fill one with a few.
 void GlyphAtlas::StartPage() {
-  Flush();
+  if (std::exchange(changed, false)) page->SetPixels(std::move(pixels));
   if (++pageCount > kMaxPages) {
     glyphs.clear();
     pageCount = 1;
   }
   pixels = Bitmap({kPageSize, kPageSize});
-  page = MakeTexture(pixels);
+  page = MakeTexture(Bitmap());
   cursor = {};
   shelfHeight = 0;
 }

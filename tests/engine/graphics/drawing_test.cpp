@@ -31,6 +31,31 @@ TEST_F(DrawingTest, SortsByPassOrderDepthAndHierarchyAndBatchesWhatIsOnScreen) {
   EXPECT_EQ(device.frame.batches.size(), 1u);
 }
 
+// The frame before may still be drawing from a texture when new pixels come: they go into a second copy,
+// which is let go once the pixels have stayed for a few frames.
+TEST_F(DrawingTest, NewPixelsGoIntoTheCopyThatTheFrameBeforeDoesNotRead) {
+  RecordingDevice& device = StartDrawing();
+  const TexturePtr texture = MakeTexture(Bitmap({2, 2}, {1, 0, 0, 255}));
+  const DeviceTexture* first = texture->Upload(device);
+  texture->SetPixels(Bitmap({2, 2}, {2, 0, 0, 255}));
+  const DeviceTexture* second = texture->Upload(device);
+  texture->SetPixels(Bitmap({2, 2}, {3, 0, 0, 255}));
+  EXPECT_EQ(texture->Upload(device), first);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(device.PixelsOf(*texture).At(0, 0).r, 3);
+  EXPECT_EQ(device.texturesMade, 2);
+
+  app.Step(5);
+  EXPECT_EQ(texture->Upload(device), first);  // Drawn with the same pixels: the second copy goes.
+  texture->SetPixels(Bitmap({2, 2}, {4, 0, 0, 255}));
+  EXPECT_EQ(device.PixelsOf(*texture).At(0, 0).r, 4);
+  EXPECT_EQ(device.texturesMade, 3);
+
+  texture->SetPixels(Bitmap({3, 3}, {5, 0, 0, 255}));  // Another size needs new copies.
+  EXPECT_EQ(device.PixelsOf(*texture).size, glm::ivec2(3, 3));
+  EXPECT_EQ(device.texturesMade, 4);
+}
+
 TEST_F(DrawingTest, TheViewFollowsTheCameraAndTheScreen) {
   EXPECT_EQ(View::Current().WorldToScreen({0, 5}), Vec2(270, 960));
 

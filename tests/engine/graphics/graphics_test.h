@@ -9,7 +9,10 @@ namespace morvane {
 // Keeps the last frame that it was shown.
 class RecordingDevice final : public RenderDevice {
  public:
-  std::unique_ptr<DeviceTexture> CreateTexture(glm::ivec2) override { return std::make_unique<Pixels>(); }
+  std::unique_ptr<DeviceTexture> CreateTexture(glm::ivec2) override {
+    ++texturesMade;
+    return std::make_unique<Pixels>();
+  }
   Bitmap Capture(const RenderFrame&) override { return {}; }
 
   void Present(const RenderFrame& shown) override {
@@ -21,6 +24,7 @@ class RecordingDevice final : public RenderDevice {
 
   RenderFrame frame;
   int frameCount = 0;
+  int texturesMade = 0;
 
  private:
   struct Pixels final : DeviceTexture {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/sdl/sdl_device.h"
 #include "tests/engine/graphics/graphics_test.h"
 
 namespace morvane {
@@ -123,6 +124,19 @@ TEST_F(ScreenshotTest, ATexturePaintedAgainShowsOnlyItsNewPixels) {
     Show("{}");
     EXPECT_EQ(At(0, 0), colour);
     EXPECT_EQ(At(-0.9, 1.4), colour);
+  }
+}
+
+// As a video or a scratch card paints it: each frame is shown while the one before may still be drawing.
+TEST_F(ScreenshotTest, ATexturePaintedForEveryShownFrameShowsItsNewPixels) {
+  Drawing::Start(std::make_shared<SdlDevice>(
+      std::make_shared<SdlContext>(SdlContext::Display::None, "", Screen::Size())));
+  const Ref<RepaintedFill> fill = camera->Add<RepaintedFill>();
+  for (const Pixel colour : {kRed, kGreen, kBlue, kRed, kGreen, kGreen, kBlue}) {
+    fill->texture->SetPixels(Bitmap({4, 4}, colour));
+    app.Step();
+    screen = CaptureScreen();
+    EXPECT_EQ(At(0, 0), colour);
   }
 }
 
