@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/frame.h"
@@ -13,18 +14,31 @@ namespace {
 
 class ThreadWorkers final : public IWorkers {
  public:
+  // The idle threads are joined, so that what they hold for themselves (a library's per-thread state) is
+  // gone with the run; a thread still in a job, which may block, is left to end on its own.
   ~ThreadWorkers() override {
-    const std::scoped_lock lock(pool->mutex);
-    pool->closed = true;
-    pool->jobs.clear();
-    pool->changed.notify_all();
+    std::unordered_set<std::thread::id> busy;
+    {
+      const std::scoped_lock lock(pool->mutex);
+      pool->closed = true;
+      pool->jobs.clear();
+      pool->changed.notify_all();
+      busy = pool->working;
+    }
+    for (std::thread& thread : threads) {
+      if (busy.contains(thread.get_id()) || thread.get_id() == std::this_thread::get_id()) {
+        thread.detach();
+      } else {
+        thread.join();
+      }
+    }
   }
 
   void Submit(std::function<void()> job) override {
     const std::scoped_lock lock(pool->mutex);
     pool->jobs.push_back(std::move(job));
     if (pool->jobs.size() > pool->idleThreads && pool->threads < kMaxThreads) {
-      std::thread(Work, pool).detach();
+      threads.emplace_back(Work, pool);
       ++pool->threads;
     }
     pool->changed.notify_one();
@@ -41,17 +55,20 @@ class ThreadWorkers final : public IWorkers {
     std::deque<std::function<void()>> jobs;
     size_t threads = 0;
     size_t idleThreads = 0;
+    std::unordered_set<std::thread::id> working;
     bool closed = false;
   };
 
   static std::function<void()> TakeJob(Pool& pool) {
     std::unique_lock lock(pool.mutex);
+    pool.working.erase(std::this_thread::get_id());
     ++pool.idleThreads;
     pool.changed.wait(lock, [&] { return pool.closed || !pool.jobs.empty(); });
     --pool.idleThreads;
     if (pool.closed) return nullptr;
     std::function<void()> job = std::move(pool.jobs.front());
     pool.jobs.pop_front();
+    pool.working.insert(std::this_thread::get_id());
     return job;
   }
 
@@ -60,6 +77,7 @@ class ThreadWorkers final : public IWorkers {
   }
 
   std::shared_ptr<Pool> pool = std::make_shared<Pool>();
+  std::vector<std::thread> threads;  // Touched under the pool's lock, or once it is closed.
 };
 
 class VirtualWorkers final : public IWorkers, public Object {
