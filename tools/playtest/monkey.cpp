@@ -27,6 +27,12 @@ constexpr int kLevelsInBlock = 10;
 
 // The offer of a special level logs this as it closes, whichever answer it had.
 constexpr std::string_view kOfferClosed = "??????SpecialLevelPopUpClosed";
+
+// The one clock sync of a launch fails when the network is off, and the game must log that error with its
+// exception. That exception is the game doing as it should, not a fault.
+constexpr std::string_view kClockSync = "DateTimeUtility";
+constexpr std::string_view kClockSyncFailed = "Failed to get NTP time.";
+constexpr std::string_view kNetworkOff = "The network is switched off";
 constexpr std::array kSizes = {glm::ivec2{540, 960}, glm::ivec2{720, 1280}, glm::ivec2{480, 1040},
                                glm::ivec2{600, 800}};
 
@@ -53,7 +59,11 @@ class WatchedLog final : public ILogSink {
  public:
   void Write(const LogEntry& entry) override {
     if (entry.text.find(kOfferClosed) != std::string::npos) offers.fetch_add(1, std::memory_order_relaxed);
+    const bool afterSyncError =
+        std::exchange(afterClockSyncError, entry.kind == LogKind::Error && entry.tag == kClockSync &&
+                                               entry.text.starts_with(kClockSyncFailed));
     if (entry.kind != LogKind::Exception || threw.load(std::memory_order_acquire)) return;
+    if (afterSyncError && entry.tag == kClockSync && entry.text == kNetworkOff) return;
     firstException = ToString(entry);
     threw.store(true, std::memory_order_release);
   }
@@ -67,6 +77,7 @@ class WatchedLog final : public ILogSink {
   std::atomic<int> offers = 0;
   std::atomic<bool> threw = false;
   std::string firstException;
+  bool afterClockSyncError = false;  // The entry before was the clock sync's error, whose exception follows.
 };
 
 class Mischief {

@@ -34,7 +34,8 @@ void SoulCollectManager::Start() {
 }
 
 void SoulCollectManager::CollectSouls() {
-  if (std::exchange(isCollectingSouls, true)) return;
+  // Nothing is won without a level in play.
+  if (!LevelManager::CurrentLevel() || std::exchange(isCollectingSouls, true)) return;
   EventManager::OnLevelCompleted.Raise();
   const AnalyticsManager& analytics = *AnalyticsManager::Instance();
   const bool isSpecial = LevelManager::CurrentLevel()->IsSpecial();

@@ -33,7 +33,9 @@ Routine SceneHandler::LoadSceneRoutine(std::string name) {
   ++scenesLoading;
   co_await loading;
   --scenesLoading;
-  if (!loading.Failed()) ShowLevel(!isMap);
+  // A level that was left for the map is given up once another is on its way: shown again, it would play on
+  // (its last blow, a timeline) with no level manager of the new scene to know it, until the new one arrives.
+  if (!loading.Failed()) ShowLevel(!isMap && !lastLevelLoad.Running());
 }
 
 void SceneHandler::ShowLevel(bool shown) {
