@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/graphics/screen.h"
+#include "engine/sdl/frame_fences.h"
 
 namespace morvane {
 namespace {
@@ -99,49 +100,6 @@ void GetTexturesReady(SDL_Renderer* renderer) {
 
 }  // namespace
 
-// What waits for frames where the swap shows nothing. Without fences in the driver it waits for each frame.
-struct SdlContext::Fences {
-  using Sync = struct Opaque*;
-  static constexpr unsigned kGpuCommandsComplete = 0x9117;
-  static constexpr unsigned kFlushCommands = 0x1;
-  static constexpr std::uint64_t kForever = ~std::uint64_t{0};
-
-  Fences()
-      : flush(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))),
-        finish(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))),
-        fence(reinterpret_cast<Sync (*)(unsigned, unsigned)>(SDL_GL_GetProcAddress("glFenceSync"))),
-        wait(reinterpret_cast<unsigned (*)(Sync, unsigned, std::uint64_t)>(
-            SDL_GL_GetProcAddress("glClientWaitSync"))),
-        drop(reinterpret_cast<void (*)(Sync)>(SDL_GL_GetProcAddress("glDeleteSync"))) {}
-
-  // The frame just presented starts drawing, and the one before it has been drawn.
-  void Presented() {
-    if (!fence || !wait || !drop || !flush) return Finish();
-    const Sync latest = fence(kGpuCommandsComplete, 0);
-    flush();
-    Wait();
-    drawing = latest;
-  }
-
-  void Finish() {
-    Wait();
-    if (finish) finish();
-  }
-
-  void Wait() {
-    if (!drawing) return;
-    wait(drawing, kFlushCommands, kForever);
-    drop(std::exchange(drawing, nullptr));
-  }
-
-  void (*flush)();
-  void (*finish)();
-  Sync (*fence)(unsigned, unsigned);
-  unsigned (*wait)(Sync, unsigned, std::uint64_t);
-  void (*drop)(Sync);
-  Sync drawing = nullptr;
-};
-
 SdlContext::SdlContext(Display display, const std::string& title, std::optional<glm::ivec2> size) {
   try {
     Open(display, title, size);
@@ -220,7 +178,7 @@ void SdlContext::Open(Display display, const std::string& title, std::optional<g
   KeepGraphicsDriverLoaded();
   // A window's swap waits for its frames. With no display the swap does nothing, and a software driver then
   // queues frame after frame in memory, drawn late or not at all, up to hundreds of megabytes.
-  if (display == Display::None) fences = std::make_unique<Fences>();
+  if (display == Display::None) fences = std::make_unique<FrameFences>();
 }
 
 void SdlContext::Close() {

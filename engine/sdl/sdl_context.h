@@ -13,6 +13,8 @@ struct SDL_Window;
 
 namespace morvane {
 
+class FrameFences;
+
 // SDL's video, a window and its renderer. Textures share it, so that it outlives the last of them.
 class SdlContext {
  public:
@@ -51,11 +53,9 @@ class SdlContext {
   // Waits for a context that opens aside.
   const SdlContext& Opened() const;
 
-  struct Fences;
-
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<Fences> fences;  // Only where the swap shows nothing.
+  std::unique_ptr<FrameFences> fences;  // Only where the swap shows nothing.
   mutable std::thread opening;
   mutable std::exception_ptr failure;
 };

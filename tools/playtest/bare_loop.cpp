@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/sdl/frame_fences.h"
 
 namespace morvane::playtest {
 namespace {
@@ -92,47 +95,15 @@ struct BareLoop::Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::map<std::pair<int, int>, SDL_Texture*> textures;
-  using Sync = struct Opaque*;
-  void (*flush)() = nullptr;
-  void (*finish)() = nullptr;
-  Sync (*fence)(unsigned, unsigned) = nullptr;
-  unsigned (*wait)(Sync, unsigned, std::uint64_t) = nullptr;
-  void (*drop)(Sync) = nullptr;
-  Sync drawing = nullptr;
+  std::optional<FrameFences> fences;
 
-  void FindFences() {
-    flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
-    finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
-    fence = reinterpret_cast<Sync (*)(unsigned, unsigned)>(SDL_GL_GetProcAddress("glFenceSync"));
-    wait = reinterpret_cast<unsigned (*)(Sync, unsigned, std::uint64_t)>(
-        SDL_GL_GetProcAddress("glClientWaitSync"));
-    drop = reinterpret_cast<void (*)(Sync)>(SDL_GL_GetProcAddress("glDeleteSync"));
-  }
-
-  // As the game's device does on a driver that shows nothing: a frame starts drawing, and the one before it
-  // has been drawn.
+  // As the game's device does on a driver that shows nothing.
   void Present() {
     SDL_RenderPresent(renderer);
-    if (!fence || !wait || !drop || !flush) return Finish();
-    constexpr unsigned kGpuCommandsComplete = 0x9117;
-    const Sync latest = fence(kGpuCommandsComplete, 0);
-    flush();
-    Wait();
-    drawing = latest;
+    fences->Presented();
   }
 
-  // Until every frame presented has been drawn.
-  void Finish() {
-    Wait();
-    if (finish) finish();
-  }
-
-  void Wait() {
-    constexpr unsigned kFlushCommands = 0x1;
-    if (!drawing) return;
-    wait(drawing, kFlushCommands, ~std::uint64_t{0});
-    drop(std::exchange(drawing, nullptr));
-  }
+  void Finish() { fences->Finish(); }
 
   SDL_Texture* Texture(glm::ivec2 size, SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC) {
     SDL_Texture*& texture = textures[{size.x, size.y + (access == SDL_TEXTUREACCESS_TARGET ? 1 << 20 : 0)}];
@@ -157,7 +128,7 @@ struct BareLoop::Sdl {
   }
 
   ~Sdl() {
-    Wait();
+    fences.reset();
     for (const auto& [size, texture] : textures) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -174,7 +145,7 @@ BareLoop::BareLoop(glm::ivec2 size) : sdl(std::make_unique<Sdl>()) {
   if (!sdl->window) throw std::runtime_error(SDL_GetError());
   sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!sdl->renderer) throw std::runtime_error(SDL_GetError());
-  sdl->FindFences();
+  sdl->fences.emplace();
   SDL_SetRenderDrawColor(sdl->renderer, 0, 0, 0, 255);
   SDL_RenderClear(sdl->renderer);
   sdl->Present();
