@@ -182,8 +182,7 @@ void SdlContext::Open(Display display, const std::string& title, std::optional<g
 }
 
 void SdlContext::Close() {
-  if (fences) fences->Wait();  // Only a thread that presented has a frame drawing, and the context.
-  fences.reset();
+  fences.reset();  // It waits for the frame still drawing.
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
