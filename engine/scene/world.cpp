@@ -60,8 +60,8 @@ std::vector<SceneObject*> World::Objects(Search search) const {
 }
 
 void World::Track(Component& component) {
-  woken.push_back(&component);
-  unstarted.push_back(&component);
+  for (std::vector<Component*>* list : {&woken, &unstarted, &fixedUpdated, &updated, &lateUpdated})
+    list->push_back(&component);
 }
 
 // By index here and below, since a call may wake more components.
@@ -75,11 +75,19 @@ void World::StartNewcomers() {
   std::erase_if(unstarted, [](const Component* component) { return component->started; });
 }
 
-void World::CallEach(void (Component::*step)()) {
+// Those that turn out to leave the step as it is are called no more, so a frame costs only what is done in
+// it.
+void World::CallEach(std::vector<Component*>& callees, void (Component::*step)(), uint8_t leftBy) {
   StartNewcomers();
-  for (size_t i = 0; i < woken.size(); ++i) {
-    if (woken[i]->live && woken[i]->started) woken[i]->Call(step);
+  bool someLeft = false;
+  for (size_t i = 0; i < callees.size(); ++i) {
+    Component& component = *callees[i];
+    if (!component.live || !component.started) continue;
+    component.Call(step);
+    someLeft = someLeft || (component.leaves & leftBy) != 0;
   }
+  if (someLeft)
+    std::erase_if(callees, [leftBy](const Component* each) { return (each->leaves & leftBy) != 0; });
 }
 
 template <class Notification>
@@ -149,8 +157,8 @@ void World::Retire(Component& component) {
 
 void World::ForgetTheDead() {
   const auto dead = [](const Component* component) { return !component->Alive(); };
-  std::erase_if(woken, dead);
-  std::erase_if(unstarted, dead);
+  for (std::vector<Component*>* list : {&woken, &unstarted, &fixedUpdated, &updated, &lateUpdated})
+    std::erase_if(*list, dead);
 }
 
 // Unlike a search, this includes the doomed.

@@ -40,9 +40,9 @@ class World {
   void DestroyDoomed();
   void DestroyEverything();
   void StartNewcomers();
-  void FixedUpdate() { CallEach(&Component::FixedUpdate); }
-  void Update() { CallEach(&Component::Update); }
-  void LateUpdate() { CallEach(&Component::LateUpdate); }
+  void FixedUpdate() { CallEach(fixedUpdated, &Component::FixedUpdate, Component::kLeavesFixedUpdate); }
+  void Update() { CallEach(updated, &Component::Update, Component::kLeavesUpdate); }
+  void LateUpdate() { CallEach(lateUpdated, &Component::LateUpdate, Component::kLeavesLateUpdate); }
   void TellFocus(bool hasFocus);
   void TellPause(bool paused);
   void TellQuit();
@@ -52,7 +52,7 @@ class World {
   static std::vector<Component*> ComponentsBelow(SceneObject& root);
   static void Retire(Component& component);
 
-  void CallEach(void (Component::*step)());
+  void CallEach(std::vector<Component*>& callees, void (Component::*step)(), uint8_t leftBy);
   template <class Notification>
   void TellEach(Notification notification);
   void DestroyNow(Component& component);
@@ -63,6 +63,10 @@ class World {
   Ref<SceneObject> activeScene;
   std::vector<Component*> woken;  // In the order of waking, which is the order of every call.
   std::vector<Component*> unstarted;
+  // Of those woken, the ones that may still do something in each step, in the same order.
+  std::vector<Component*> fixedUpdated;
+  std::vector<Component*> updated;
+  std::vector<Component*> lateUpdated;
   std::vector<Ref<SceneObject>> doomedObjects;
   std::vector<Ref<Component>> doomedComponents;
 };
