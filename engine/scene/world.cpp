@@ -37,6 +37,7 @@ SceneObject* World::FindScene(std::string_view name) const {
 
 SceneObject& World::AddScene(std::unique_ptr<SceneObject> scene) {
   scene->isScene = true;
+  Changed();
   return *scenes.emplace_back(std::move(scene));
 }
 
@@ -130,6 +131,7 @@ void World::DestroyEverything() {
 }
 
 void World::DestroyNow(Component& component) {
+  Changed();
   Retire(component);
   component.EndLife();
   ForgetTheDead();
@@ -138,6 +140,7 @@ void World::DestroyNow(Component& component) {
 
 // All are disabled before any is told of its end, and all are told before any counts as gone.
 void World::DestroyNow(SceneObject& object) {
+  Changed();
   object.SetActive(false);
   for (Component* component : ComponentsBelow(object)) Retire(*component);
 

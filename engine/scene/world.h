@@ -31,6 +31,9 @@ class World {
 
   // Every object that is not doomed, scene by scene.
   std::vector<SceneObject*> Objects(Search search) const;
+  // Goes up whenever what a search finds, or its order, may have changed.
+  uint64_t Revision() const { return revision; }
+  void Changed() { ++revision; }
 
   void Track(Component& woken);
   void DestroyLater(SceneObject& object) { doomedObjects.emplace_back(&object); }
@@ -69,6 +72,7 @@ class World {
   std::vector<Component*> lateUpdated;
   std::vector<Ref<SceneObject>> doomedObjects;
   std::vector<Ref<Component>> doomedComponents;
+  uint64_t revision = 0;
 };
 
 }  // namespace morvane
