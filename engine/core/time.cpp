@@ -12,6 +12,7 @@ struct Times {
   double launchedAt = 0;
   double frameBeganAt = 0;
   double now = 0;
+  double unscaledNow = 0;
   double physicsNow = 0;
   float delta = 0;
   float unscaledDelta = 0;
@@ -48,6 +49,10 @@ float Time::UnscaledDelta() {
   return times->unscaledDelta;
 }
 
+double Time::UnscaledNow() {
+  return times->unscaledNow;
+}
+
 double Time::Real() {
   return Clock().SteadySeconds() - times->launchedAt;
 }
@@ -65,6 +70,7 @@ void Time::BeginFrame() {
   const double passed = std::min<double>(real - times->frameBeganAt, kLongestFrame);
   times->frameBeganAt = real;
   times->unscaledDelta = static_cast<float>(passed);
+  times->unscaledNow += times->unscaledDelta;
   times->delta = times->unscaledDelta * times->scale;
   times->now += passed * times->scale;
   ++times->frameCount;

@@ -21,6 +21,8 @@ class Time {
   static void SetScale(float scale);
 
   static float UnscaledDelta();
+  // The unscaled deltas of all frames so far, this one's included.
+  static double UnscaledNow();
 
   // Since launch, by the clock: unlike the others it moves on within a frame.
   static double Real();

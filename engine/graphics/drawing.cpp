@@ -17,15 +17,26 @@ constexpr double kLongestHold = 0.5;
 struct DrawingState {
   DrawList list;
   std::optional<double> holdingSince;
+  // The search for them, kept as long as the scenes stay as they were.
+  std::vector<Ref<Renderer>> renderers;
+  std::optional<uint64_t> foundAt;
 };
 
 PerRun<DrawingState> state;
+
+const std::vector<Ref<Renderer>>& Renderers() {
+  if (state->foundAt != Scenes::Revision()) {
+    state->renderers = Scenes::FindAll<Renderer>();
+    state->foundAt = Scenes::Revision();
+  }
+  return state->renderers;
+}
 
 DrawList& Collect(DrawList::Patience patience) {
   PictureCache::Current().ReleaseIdle();
   DrawList& list = state->list;
   list.Reset(View::Current(), patience);
-  for (const Ref<Renderer>& renderer : Scenes::FindAll<Renderer>()) {
+  for (const Ref<Renderer>& renderer : Renderers()) {
     if (!renderer || !renderer->Live()) continue;
     Guarded(renderer, [&] {
       list.Begin(renderer->Key());

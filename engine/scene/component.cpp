@@ -16,6 +16,7 @@ void Component::SetEnabled(bool value) {
 }
 
 void Component::Destroy() {
+  World::Current().Changed();
   if (!std::exchange(doomed, true)) World::Current().DestroyLater(*this);
 }
 

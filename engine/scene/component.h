@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/content/described.h"
@@ -43,9 +44,6 @@ class Component : public Described {
   // Once, while it is live, before its first update.
   virtual void Start() {}
 
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
   virtual void OnDisable() {}
 
   // Only if it woke.
@@ -60,6 +58,12 @@ class Component : public Described {
   friend class SceneObject;
   friend class World;
 
+  // The steps of each frame. One that a component leaves as it is costs it nothing from its first frame on:
+  // these are called for it once and never again. They are private so that no override calls them.
+  virtual void FixedUpdate() { leaves |= kLeavesFixedUpdate; }
+  virtual void Update() { leaves |= kLeavesUpdate; }
+  virtual void LateUpdate() { leaves |= kLeavesLateUpdate; }
+
   // Makes the calls that bring the component in line with its flag and its object. Calls may change either,
   // and come back here.
   void Refresh();
@@ -72,6 +76,11 @@ class Component : public Described {
   bool started = false;
   bool doomed = false;
   bool hasRoutines = false;
+  // The steps that it has been found to leave as they are.
+  static constexpr uint8_t kLeavesFixedUpdate = 1;
+  static constexpr uint8_t kLeavesUpdate = 2;
+  static constexpr uint8_t kLeavesLateUpdate = 4;
+  uint8_t leaves = 0;
 };
 
 }  // namespace morvane

@@ -16,11 +16,13 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::SetActive(bool value) {
+  if (activeSelf != value) World::Current().Changed();
   activeSelf = value;
   RefreshActivity();
 }
 
 void SceneObject::Destroy() {
+  World::Current().Changed();
   if (!std::exchange(doomed, true)) World::Current().DestroyLater(*this);
 }
 
@@ -94,11 +96,13 @@ std::unique_ptr<SceneObject> SceneObject::Make(std::string name) {
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+  World::Current().Changed();
   component->object = this;
   return *components.emplace_back(std::move(component));
 }
 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child, bool keepWorldPlace) {
+  World::Current().Changed();
   child->parent = this;
   child->SetParentTransform(this, keepWorldPlace);
   return *children.emplace_back(std::move(child));
@@ -106,6 +110,7 @@ SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child, bool keepWor
 
 // The object still points at its old parent, until it is adopted or freed.
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+  World::Current().Changed();
   const auto place = parent->children.begin() + SiblingIndex();
   std::unique_ptr<SceneObject> self = std::move(*place);
   parent->children.erase(place);

@@ -119,6 +119,10 @@ std::vector<SceneObject*> Scenes::Objects(Search search) {
   return World::Current().Objects(search);
 }
 
+uint64_t Scenes::Revision() {
+  return World::Current().Revision();
+}
+
 void Scenes::SetBuildOrder(std::vector<std::string> names) {
   state->buildOrder = std::move(names);
 }

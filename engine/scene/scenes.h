@@ -92,6 +92,10 @@ class Scenes {
   // Depth first, scene by scene. Not to be kept.
   static std::vector<SceneObject*> Objects(Search search);
 
+  // Goes up whenever what a search finds, or its order, may have changed: a search made in every frame can
+  // be kept until then. What it found may still be destroyed or switched off meanwhile.
+  static uint64_t Revision();
+
  private:
   friend class Application;
   struct Pending;

@@ -37,6 +37,7 @@ SceneObject* World::FindScene(std::string_view name) const {
 
 SceneObject& World::AddScene(std::unique_ptr<SceneObject> scene) {
   scene->isScene = true;
+  Changed();
   return *scenes.emplace_back(std::move(scene));
 }
 
@@ -60,8 +61,8 @@ std::vector<SceneObject*> World::Objects(Search search) const {
 }
 
 void World::Track(Component& component) {
-  woken.push_back(&component);
-  unstarted.push_back(&component);
+  for (std::vector<Component*>* list : {&woken, &unstarted, &fixedUpdated, &updated, &lateUpdated})
+    list->push_back(&component);
 }
 
 // By index here and below, since a call may wake more components.
@@ -75,11 +76,19 @@ void World::StartNewcomers() {
   std::erase_if(unstarted, [](const Component* component) { return component->started; });
 }
 
-void World::CallEach(void (Component::*step)()) {
+// Those that turn out to leave the step as it is are called no more, so a frame costs only what is done in
+// it.
+void World::CallEach(std::vector<Component*>& callees, void (Component::*step)(), uint8_t leftBy) {
   StartNewcomers();
-  for (size_t i = 0; i < woken.size(); ++i) {
-    if (woken[i]->live && woken[i]->started) woken[i]->Call(step);
+  bool someLeft = false;
+  for (size_t i = 0; i < callees.size(); ++i) {
+    Component& component = *callees[i];
+    if (!component.live || !component.started) continue;
+    component.Call(step);
+    someLeft = someLeft || (component.leaves & leftBy) != 0;
   }
+  if (someLeft)
+    std::erase_if(callees, [leftBy](const Component* each) { return (each->leaves & leftBy) != 0; });
 }
 
 template <class Notification>
@@ -122,6 +131,7 @@ void World::DestroyEverything() {
 }
 
 void World::DestroyNow(Component& component) {
+  Changed();
   Retire(component);
   component.EndLife();
   ForgetTheDead();
@@ -130,6 +140,7 @@ void World::DestroyNow(Component& component) {
 
 // All are disabled before any is told of its end, and all are told before any counts as gone.
 void World::DestroyNow(SceneObject& object) {
+  Changed();
   object.SetActive(false);
   for (Component* component : ComponentsBelow(object)) Retire(*component);
 
@@ -149,8 +160,8 @@ void World::Retire(Component& component) {
 
 void World::ForgetTheDead() {
   const auto dead = [](const Component* component) { return !component->Alive(); };
-  std::erase_if(woken, dead);
-  std::erase_if(unstarted, dead);
+  for (std::vector<Component*>* list : {&woken, &unstarted, &fixedUpdated, &updated, &lateUpdated})
+    std::erase_if(*list, dead);
 }
 
 // Unlike a search, this includes the doomed.

@@ -31,6 +31,9 @@ class World {
 
   // Every object that is not doomed, scene by scene.
   std::vector<SceneObject*> Objects(Search search) const;
+  // Goes up whenever what a search finds, or its order, may have changed.
+  uint64_t Revision() const { return revision; }
+  void Changed() { ++revision; }
 
   void Track(Component& woken);
   void DestroyLater(SceneObject& object) { doomedObjects.emplace_back(&object); }
@@ -40,9 +43,9 @@ class World {
   void DestroyDoomed();
   void DestroyEverything();
   void StartNewcomers();
-  void FixedUpdate() { CallEach(&Component::FixedUpdate); }
-  void Update() { CallEach(&Component::Update); }
-  void LateUpdate() { CallEach(&Component::LateUpdate); }
+  void FixedUpdate() { CallEach(fixedUpdated, &Component::FixedUpdate, Component::kLeavesFixedUpdate); }
+  void Update() { CallEach(updated, &Component::Update, Component::kLeavesUpdate); }
+  void LateUpdate() { CallEach(lateUpdated, &Component::LateUpdate, Component::kLeavesLateUpdate); }
   void TellFocus(bool hasFocus);
   void TellPause(bool paused);
   void TellQuit();
@@ -52,7 +55,7 @@ class World {
   static std::vector<Component*> ComponentsBelow(SceneObject& root);
   static void Retire(Component& component);
 
-  void CallEach(void (Component::*step)());
+  void CallEach(std::vector<Component*>& callees, void (Component::*step)(), uint8_t leftBy);
   template <class Notification>
   void TellEach(Notification notification);
   void DestroyNow(Component& component);
@@ -63,8 +66,13 @@ class World {
   Ref<SceneObject> activeScene;
   std::vector<Component*> woken;  // In the order of waking, which is the order of every call.
   std::vector<Component*> unstarted;
+  // Of those woken, the ones that may still do something in each step, in the same order.
+  std::vector<Component*> fixedUpdated;
+  std::vector<Component*> updated;
+  std::vector<Component*> lateUpdated;
   std::vector<Ref<SceneObject>> doomedObjects;
   std::vector<Ref<Component>> doomedComponents;
+  uint64_t revision = 0;
 };
 
 }  // namespace morvane

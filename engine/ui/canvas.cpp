@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+
 #include "engine/content/fields.h"
 #include "engine/core/frame.h"
 #include "engine/graphics/screen.h"
@@ -18,6 +20,9 @@ void VisitObject(const SceneObject& object, UiState state, const Canvas::Visitor
   std::vector<Ref<UiElement>> elements = object.GetAll<UiElement>();
   std::erase_if(elements, [](const Ref<UiElement>& element) { return !element->Live(); });
   for (const Ref<UiElement>& element : elements) element->Affect(state);
+  if (std::ranges::any_of(elements,
+                          [&state](const Ref<UiElement>& element) { return element->HidesAll(state); }))
+    return;
   for (const Ref<UiElement>& element : elements) visit(*element, state);
 
   for (int i = 0; i < object.ChildCount(); ++i) {

@@ -28,7 +28,8 @@ class Canvas final : public Renderer {
   SortKey Key() const override;
   void Preload() const override;
 
-  // Calls `visit` for each live element, from the back to the front. It must not change the hierarchy.
+  // Calls `visit` for each live element, from the back to the front, passing over the parts that an element
+  // says cannot be seen or touched (see `UiElement::HidesAll`). It must not change the hierarchy.
   void Visit(const Visitor& visit) const;
 
   // Otherwise it stays where its object is, and at its scale.

@@ -49,16 +49,30 @@ std::optional<Vec2> Control::PressPoint() const {
 
 void Control::OnDisable() {
   held = false;
-  depth = 0;
+  depthAtChange = 0;
 }
 
-void Control::Update() {
-  if (!held && depth == 0) return;
-  depth = std::clamp(depth + Time::UnscaledDelta() / (held ? kSecondsToSink : -kSecondsToRise), 0.0f, 1.0f);
+float Control::Depth() const {
+  return DepthAt(Time::UnscaledNow());
+}
+
+float Control::DepthAt(double unscaledTime) const {
+  const auto since = static_cast<float>(unscaledTime - changedAt);
+  return std::clamp(depthAtChange + since / (held ? kSecondsToSink : -kSecondsToRise), 0.0f, 1.0f);
+}
+
+// The frame in which the finger comes or goes already moves the look the new way, from the frame before.
+void Control::SetHeld(bool value) {
+  if (value == held) return;
+  const double frameBefore = Time::UnscaledNow() - Time::UnscaledDelta();
+  depthAtChange = DepthAt(frameBefore);
+  changedAt = frameBefore;
+  held = value;
 }
 
 void Control::Affect(UiState& state) const {
   if (!interactable) state.tint = state.tint * disabledTint;
+  const float depth = Depth();
   if (depth == 0) return;
   const Vec3 middle = Self().ToWorld(Vec3(Area().Center(), 0));
   const Mat4 sunk =
@@ -68,15 +82,15 @@ void Control::Affect(UiState& state) const {
 }
 
 void Control::OnPressBegan(Vec2 /*position*/) {
-  held = interactable;
+  SetHeld(interactable);
 }
 
 void Control::OnPressMoved(Vec2 /*position*/, bool over) {
-  held = over && interactable;
+  SetHeld(over && interactable);
 }
 
 void Control::OnPressEnded(Vec2 /*position*/, bool over) {
-  held = false;
+  SetHeld(false);
   if (over && interactable) OnClick();
 }
 

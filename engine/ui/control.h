@@ -30,7 +30,6 @@ class Control : public UiElement {
   void OnDisable() override;
 
  private:
-  void Update() override;
   void Affect(UiState& state) const override;
   bool Catches(Vec2 point) const override { return Area().Contains(point); }
   bool TakesPresses() const override { return true; }
@@ -43,9 +42,16 @@ class Control : public UiElement {
   Color pressedTint{0.9f, 0.87f, 0.9f, 1};
   Color disabledTint{0.7f, 0.66f, 0.72f, 1};
 
+  // How far the look has gone from resting (0) to pressed (1) by this frame. It moves at its pace towards
+  // where `held` says, and needs no call in each frame to do so.
+  float Depth() const;
+  float DepthAt(double unscaledTime) const;
+  void SetHeld(bool value);
+
   bool held = false;
-  // How far the look has gone from resting (0) to pressed (1).
-  float depth = 0;
+  // The depth at the unscaled time at which `held` last changed.
+  float depthAtChange = 0;
+  double changedAt = 0;
 };
 
 }  // namespace morvane

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/culling.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/markdown_text.h"
 #include "engine/ui/rect_transform.h"
@@ -19,8 +20,8 @@
 namespace morvane {
 
 void RegisterUiTypes(TypeRegistry& types) {
-  types.Add<Blocker, Button, Canvas, CanvasGroup, Clipper, Dropdown, MarkdownText, RectTransform, SafeArea,
-            ScratchCard, ScrollView, Stack, Toggle, Typewriter, UiImage, UiText>();
+  types.Add<Blocker, Button, Canvas, CanvasGroup, Clipper, Culling, Dropdown, MarkdownText, RectTransform,
+            SafeArea, ScratchCard, ScrollView, Stack, Toggle, Typewriter, UiImage, UiText>();
 }
 
 }  // namespace morvane

@@ -29,6 +29,9 @@ class UiElement : public Component {
 
   // Changes what holds for its own object and all below it.
   virtual void Affect(UiState& /*state*/) const {}
+  // Whether nothing of its own object or below it can be seen or touched in that state, so that the canvas
+  // passes over them all. It is asked once the state has been affected.
+  virtual bool HidesAll(const UiState& /*state*/) const { return false; }
   // Only when a frame is really drawn: it must not affect the game.
   virtual void Draw(DrawList& /*list*/, const UiState& /*state*/) {}
 

@@ -33,7 +33,9 @@ void ButtonRoom::FindPoints() {
     for (const Ref<UiImage>& picture : point->Self().GetAllInChildren<UiImage>(Search::All)) {
       if (picture->blocksTouches) pictures.push_back(picture);
     }
-    points.push_back({std::move(group), std::move(pictures)});
+    const Ref<SceneObject> stretch = point->Self().Parent();
+    if (stretches.empty() || stretches.back().object != stretch) stretches.push_back({stretch, {}});
+    stretches.back().points.push_back({std::move(group), std::move(pictures)});
   }
 }
 
@@ -45,30 +47,45 @@ Rect ButtonRoom::RoomOnScreen() const {
   return {glm::min(low, high), glm::max(low, high)};
 }
 
+// Only the buttons near the room are looked at, a stretch at a time: one far off the screen is not seen,
+// whatever its alpha, and is looked at again as it comes near.
 void ButtonRoom::LateUpdate() {
   if (!found) FindPoints();
   const Rect room = RoomOnScreen();
   const float canvasHeight = RectTransform::AreaOf(Self()).Height();
   const float longestFade = canvasHeight > 0 ? kLongestFade * room.Height() / canvasHeight : 0;
   const View view = View::Current();
-  for (const Point& point : points) {
-    if (!point.group || !point.group->Self().ActiveInHierarchy()) continue;
-    // One far off the screen is not seen, whatever its alpha, and is looked at again as it comes near.
-    const float height = view.WorldToScreen(Vec2(point.group->Self().Position())).y;
-    if (height < room.min.y - room.Height() || height > room.max.y + room.Height()) continue;
-    std::optional<Rect> extent;
-    for (const Ref<UiImage>& picture : point.pictures) {
-      if (!picture || !picture->Self().ActiveInHierarchy()) continue;
-      const Rect area = picture->ScreenArea();
-      extent = extent ? Rect{glm::min(extent->min, area.min), glm::max(extent->max, area.max)} : area;
+  const auto isNear = [&room](float low, float high) {
+    return high >= room.min.y - room.Height() && low <= room.max.y + room.Height();
+  };
+  for (const Stretch& stretch : stretches) {
+    if (stretch.object && stretch.object->Get<RectTransform>()) {
+      const Rect area = RectTransform::AreaOf(*stretch.object);
+      const float low = view.WorldToScreen(Vec2(stretch.object->ToWorld(Vec3(area.min, 0)))).y;
+      const float high = view.WorldToScreen(Vec2(stretch.object->ToWorld(Vec3(area.max, 0)))).y;
+      if (!isNear(std::min(low, high), std::max(low, high))) continue;
     }
-    const float alpha = extent ? Alpha(*extent, room, longestFade) : 1;
-    Color color = point.group->GetColor();
-    if (color.a == alpha) continue;
-    color.a = alpha;
-    point.group->SetColor(color);
-    point.group->interactable = alpha > 0.5f;
+    for (const Point& point : stretch.points) {
+      if (!point.group || !point.group->Self().ActiveInHierarchy()) continue;
+      const float height = view.WorldToScreen(Vec2(point.group->Self().Position())).y;
+      if (isNear(height, height)) Fade(point, room, longestFade);
+    }
   }
+}
+
+void ButtonRoom::Fade(const Point& point, const Rect& room, float longestFade) const {
+  std::optional<Rect> extent;
+  for (const Ref<UiImage>& picture : point.pictures) {
+    if (!picture || !picture->Self().ActiveInHierarchy()) continue;
+    const Rect area = picture->ScreenArea();
+    extent = extent ? Rect{glm::min(extent->min, area.min), glm::max(extent->max, area.max)} : area;
+  }
+  const float alpha = extent ? Alpha(*extent, room, longestFade) : 1;
+  Color color = point.group->GetColor();
+  if (color.a == alpha) return;
+  color.a = alpha;
+  point.group->SetColor(color);
+  point.group->interactable = alpha > 0.5f;
 }
 
 }  // namespace morvane::game

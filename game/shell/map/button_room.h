@@ -31,12 +31,18 @@ class ButtonRoom final : public Component {
     Ref<CanvasGroup> group;
     std::vector<Ref<UiImage>> pictures;
   };
+  // The points of one stretch of the map, which lie within its rectangle.
+  struct Stretch {
+    Ref<SceneObject> object;
+    std::vector<Point> points;
+  };
 
   void LateUpdate() override;
   void FindPoints();
   Rect RoomOnScreen() const;
+  void Fade(const Point& point, const Rect& room, float longestFade) const;
 
-  std::vector<Point> points;
+  std::vector<Stretch> stretches;
   bool found = false;
 };
 

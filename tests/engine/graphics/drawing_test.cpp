@@ -31,6 +31,37 @@ TEST_F(DrawingTest, SortsByPassOrderDepthAndHierarchyAndBatchesWhatIsOnScreen) {
   EXPECT_EQ(device.frame.batches.size(), 1u);
 }
 
+// What is drawn is found once and kept while the scenes stay as they were; every change to them shows in the
+// next frame, in the order of the hierarchy.
+TEST_F(DrawingTest, EachFrameDrawsWhatTheScenesHoldThen) {
+  const RecordingDevice& device = StartDrawing();
+  const Ref<SceneObject> root = Spawn(R"(children:
+    P: {Sprite: {image: box, color: "#010000"}}
+    Q: {Sprite: {image: box, color: "#020000"}}
+    R: {Sprite: {image: box, color: "#030000"}})");
+  const auto reds = [&] {
+    app.Step();
+    std::vector<int> found;
+    for (size_t i = 0; i < device.frame.vertices.size(); i += 6)
+      found.push_back(device.frame.vertices[i].color.r);
+    return found;
+  };
+  EXPECT_THAT(reds(), ElementsAre(1, 2, 3));
+  EXPECT_THAT(reds(), ElementsAre(1, 2, 3));
+  root->FindChild("R")->SetSiblingIndex(0);
+  EXPECT_THAT(reds(), ElementsAre(3, 1, 2));
+  root->FindChild("Q")->SetActive(false);
+  EXPECT_THAT(reds(), ElementsAre(3, 1));
+  Spawn(R"({Sprite: {image: box, color: "#040000"}})", root);
+  root->FindChild("P")->Destroy();
+  EXPECT_THAT(reds(), ElementsAre(3, 4));
+  root->FindChild("Q")->SetActive(true);
+  EXPECT_THAT(reds(), ElementsAre(3, 2, 4));
+  root->FindChild("Q")->SetParent(nullptr);
+  Spawn(R"({Sprite: {image: box, color: "#050000"}})", root->FindChild("R"));
+  EXPECT_THAT(reds(), ElementsAre(3, 5, 4, 2));
+}
+
 // The frame before may still be drawing from a texture when new pixels come: they go into a second copy,
 // which is let go once the pixels have stayed for a few frames.
 TEST_F(DrawingTest, NewPixelsGoIntoTheCopyThatTheFrameBeforeDoesNotRead) {

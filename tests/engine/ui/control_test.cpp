@@ -1,5 +1,7 @@
+#include "engine/core/time.h"
 #include "engine/input/touch.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_probe.h"
@@ -78,6 +80,34 @@ TEST_F(ControlTest, TheProbeAgreesWithARealTapOnWhatCanBePressed) {
     root->Destroy();
     app.Step();
   }
+}
+
+// The look sinks in 0.05 s and rises in 0.12 s, from the frame in which the finger comes or goes, and stays
+// where it is between, with or without a call in each frame.
+TEST_F(ControlTest, APressedButtonSinksAndRisesAtItsPace) {
+  const auto root = Show("{Ok: {extends: ui/button, Button: {pressedScale: 0.5}}}");
+  const auto button = At<Button>(root, "Ok");
+  const auto drawnScale = [&] {
+    float scale = 0;
+    root->Get<Canvas>()->Visit([&](UiElement& element, const UiState& state) {
+      if (&element == button.Get()) scale = glm::length(Vec3(state.worldToScreen[0]));
+    });
+    return scale;
+  };
+  app.Step();
+  const float resting = drawnScale();
+  const auto depth = [&] { return (1 - drawnScale() / resting) / 0.5f; };
+
+  Do(FingerPressed{0, kMiddle});
+  const float frame = Time::UnscaledDelta();
+  EXPECT_NEAR(depth(), std::min(1.0f, frame / 0.05f), 1e-4);
+  app.RunFor(0.5);
+  EXPECT_NEAR(depth(), 1, 1e-6);
+  Do(FingerLifted{0});
+  EXPECT_NEAR(depth(), 1 - Time::UnscaledDelta() / 0.12f, 1e-4);
+  app.RunFor(0.5);
+  EXPECT_EQ(depth(), 0);
+  EXPECT_FALSE(button->IsHeld());
 }
 
 TEST_F(ControlTest, OfEqualCanvasesTheOneShownLastIsInFront) {

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/culling.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
@@ -19,6 +23,7 @@ namespace morvane::game {
 namespace {
 
 using testing::Contains;
+using testing::IsSupersetOf;
 
 // The game with the map as the page after a win.
 class MapTest : public GameTest {
@@ -80,6 +85,27 @@ class MapTest : public GameTest {
   }
 
   static ScrollView& Scroll() { return *Scenes::FindObject("Map/Scroll")->Get<ScrollView>(); }
+
+  // The levels whose buttons the map's canvas looks at in a frame, to draw them or to find what a touch hits.
+  static std::set<int> LookedAt() {
+    std::set<int> levels;
+    Scenes::FindObject("Map")->Get<Canvas>()->Visit([&levels](UiElement& element, const UiState&) {
+      if (const auto point = element.Self().GetInParents<LevelPoint>()) levels.insert(point->levelNumber);
+    });
+    return levels;
+  }
+
+  // The levels of which something can be seen in the scroll's view.
+  static std::set<int> InView() {
+    const Rect view = Scroll().ScreenArea();
+    std::set<int> levels;
+    for (const Ref<LevelPoint>& point : Scenes::FindAll<LevelPoint>()) {
+      for (const Ref<UiElement>& element : point->Self().GetAllInChildren<UiElement>()) {
+        if (element->Live() && element->ScreenArea().Overlaps(view)) levels.insert(point->levelNumber);
+      }
+    }
+    return levels;
+  }
 };
 
 TEST_F(MapTest, AWinOfTheTenthLevelOpensItsCoffinAndThePlayerGoesOnByTouch) {
@@ -240,6 +266,48 @@ TEST_F(MapTest, ButtonsThatCanBeSeenKeepClearOfTheBarAndTheBanner) {
       }
     }
   }
+}
+
+// However long the map, a frame looks only at the buttons on the screen or near it. Scrolled to, one comes
+// back as it was: its picture, its coffin, its fade and its touch.
+TEST_F(MapTest, AFrameLooksOnlyAtTheButtonsNearTheScreen) {
+  AtProgress(45, 45, 40, true);
+  LaunchToLevel();
+  player.WinLevel();
+  ASSERT_TRUE(player.WaitUntil(IsPlayOffered, 10));
+  const auto lookedAtFew = [](std::set<int> levels) {
+    EXPECT_THAT(LookedAt(), IsSupersetOf(InView()));
+    EXPECT_LT(LookedAt().size(), 16) << "of 250";
+    EXPECT_THAT(LookedAt(), IsSupersetOf(levels));
+  };
+  lookedAtFew({46, 47});
+
+  // Whatever can be drawn or touched of a stretch or of a button lies within what it tells the canvas.
+  for (const Ref<Culling>& culling : Scenes::FindAll<Culling>()) {
+    const Rect bounds = culling->ScreenArea();
+    for (const Ref<UiElement>& element : culling->Self().GetAllInChildren<UiElement>()) {
+      const Rect area = element->ScreenArea();
+      EXPECT_TRUE(bounds.Contains(area.min) && bounds.Contains(area.max)) << element->Label();
+    }
+  }
+  EXPECT_EQ(Scenes::FindAll<Culling>().size(), 263);
+
+  app.RunFor(1);
+  player.Press("Header/Close");
+  ASSERT_TRUE(player.WaitUntil([] { return !IsPlayOffered(); }, 5));
+  for (const int level : {1, 50, 200, 250}) {
+    SCOPED_TRACE(level);
+    Scroll().CenterOn(Point(level).Self());
+    app.RunFor(0.5);
+    lookedAtFew({level});
+    EXPECT_EQ(Point(level).Self().Get<CanvasGroup>()->GetColor().a, 1);
+  }
+  Scroll().CenterOn(Point(40).Self());
+  app.RunFor(0.5);
+  EXPECT_THAT(Texts(), Contains("40"));
+  player.Press("Stretch2/Point20/Button");
+  ASSERT_TRUE(player.WaitUntil(IsPlayOffered, 5));
+  EXPECT_THAT(Texts(), Contains("LEVEL 40"));
 }
 
 TEST_F(MapTest, PastTheLastButtonThePlayerPlaysOnFromTheTop) {
