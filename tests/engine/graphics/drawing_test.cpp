@@ -56,6 +56,42 @@ TEST_F(DrawingTest, NewPixelsGoIntoTheCopyThatTheFrameBeforeDoesNotRead) {
   EXPECT_EQ(device.texturesMade, 4);
 }
 
+// A texture that gets new pixels and is then no longer drawn, as a cached one, still lets go of its second
+// copy once the frames that may read the first are done; until then both count.
+TEST_F(DrawingTest, TheSecondCopyGoesAFewFramesAfterTheLastNewPixelsAndCountsUntilThen) {
+  RecordingDevice& device = StartDrawing();
+  constexpr std::int64_t kCopy = std::int64_t{2} * 2 * sizeof(Pixel);
+  const std::int64_t others = Texture::MemoryInUse();
+  {
+    const TexturePtr texture = MakeTexture(Bitmap({2, 2}, {1, 0, 0, 255}));
+    texture->Upload(device);
+    texture->SetPixels(Bitmap({2, 2}, {2, 0, 0, 255}));
+    texture->Upload(device);
+    EXPECT_EQ(*device.texturesLive, 2);
+    EXPECT_EQ(Texture::MemoryInUse(), others + 2 * kCopy);
+
+    app.Step(3);
+    EXPECT_EQ(*device.texturesLive, 2) << "The frames still queued may read the first copy";
+    app.Step(2);
+    EXPECT_EQ(*device.texturesLive, 1);
+    EXPECT_EQ(Texture::MemoryInUse(), others + kCopy);
+    EXPECT_EQ(device.PixelsOf(*texture).At(0, 0).r, 2);
+
+    texture->SetPixels(Bitmap({2, 2}, {3, 0, 0, 255}));
+    texture->Upload(device);
+    EXPECT_EQ(Texture::MemoryInUse(), others + 2 * kCopy);
+    texture->SetPixels(Bitmap({1, 1}, {4, 0, 0, 255}));  // Another size lets both copies go.
+    EXPECT_EQ(*device.texturesLive, 0);
+    EXPECT_EQ(Texture::MemoryInUse(), others + sizeof(Pixel));
+    texture->Upload(device);
+    texture->SetPixels(Bitmap({1, 1}, {5, 0, 0, 255}));
+    texture->Upload(device);
+  }
+  EXPECT_EQ(*device.texturesLive, 0);
+  EXPECT_EQ(Texture::MemoryInUse(), others);
+  app.Step(5);  // No frame reaches for the texture that is gone.
+}
+
 TEST_F(DrawingTest, TheViewFollowsTheCameraAndTheScreen) {
   EXPECT_EQ(View::Current().WorldToScreen({0, 5}), Vec2(270, 960));
 
