@@ -111,6 +111,21 @@ void ContentLibrary::ReadAhead(std::string_view folder) {
   }
 }
 
+void ContentLibrary::DropReadAhead() {
+  std::map<std::string, std::shared_ptr<Ahead>> dropped;
+  {
+    const std::scoped_lock lock(mutex);
+    dropped.swap(ahead);
+  }
+  // A worker that is reading one finishes it, and then lets go of it too.
+  for (const auto& [name, early] : dropped) early->claimed = true;
+}
+
+int ContentLibrary::HeldAhead() const {
+  const std::scoped_lock lock(mutex);
+  return static_cast<int>(ahead.size());
+}
+
 std::shared_ptr<ContentLibrary::Ahead> ContentLibrary::TakeAhead(const std::string& name) {
   const std::scoped_lock lock(mutex);
   const auto found = ahead.find(name);
