@@ -1,4 +1,6 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/picture.h"
+#include "engine/graphics/picture_cache.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/trail_renderer.h"
 #include "tests/engine/graphics/graphics_test.h"
@@ -90,6 +92,28 @@ TEST_F(DrawingTest, TheSecondCopyGoesAFewFramesAfterTheLastNewPixelsAndCountsUnt
   EXPECT_EQ(*device.texturesLive, 0);
   EXPECT_EQ(Texture::MemoryInUse(), others);
   app.Step(5);  // No frame reaches for the texture that is gone.
+}
+
+// As the first scene comes in, the pictures of its first frame start: only those on show, at the scales at
+// which that frame shows them, so that it has them all and needs no others.
+TEST_F(DrawingTest, APreloadStartsWhatTheNextFrameShowsAndNothingHidden) {
+  for (const char* name : {"badge", "tag"}) WriteArt(name, {100, 100}, "");
+  RecordingDevice& device = StartDrawing();
+  Spawn(R"(children:
+    Shown: {Sprite: {image: box}}
+    Big: {scale: 3, Sprite: {image: tag}}
+    Hidden: {Sprite: {image: room}, active: false}
+    Off: {Sprite: {image: badge, enabled: false}})");
+  Drawing::PreloadShown();
+  PictureCache& pictures = PictureCache::Current();
+  for (const auto& [name, started] :
+       {std::pair{"box", true}, {"tag", true}, {"room", false}, {"badge", false}}) {
+    EXPECT_EQ(pictures.Find(name)->IsBusy(), started) << name;
+  }
+
+  app.Step();
+  EXPECT_EQ(device.frameCount, 1);
+  EXPECT_FALSE(pictures.IsBusy()) << "The first frame asked for other scales";
 }
 
 TEST_F(DrawingTest, TheViewFollowsTheCameraAndTheScreen) {
