@@ -33,7 +33,7 @@ class Texture {
   // The frames that the run has drawn. Textures count their copies' ages in them.
   static void FrameDrawn();
 
-  struct Shared;
+  struct Shared;  // What the run's textures count together.
 
  private:
   void SetSize(glm::ivec2 newSize);
