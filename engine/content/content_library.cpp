@@ -117,8 +117,11 @@ void ContentLibrary::DropReadAhead() {
     const std::scoped_lock lock(mutex);
     dropped.swap(ahead);
   }
-  // A worker that is reading one finishes it, and then lets go of it too.
-  for (const auto& [name, early] : dropped) early->claimed = true;
+  // One that a worker is reading is waited for: a worker left behind parsing as the program ends would use
+  // the parser's statics as they are destroyed.
+  for (const auto& [name, early] : dropped) {
+    if (early->claimed.exchange(true)) early->result.wait();
+  }
 }
 
 int ContentLibrary::HeldAhead() const {

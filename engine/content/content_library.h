@@ -49,8 +49,8 @@ class ContentLibrary : public std::enable_shared_from_this<ContentLibrary> {
   // a document that no worker has begun.
   void ReadAhead(std::string_view folder);
 
-  // Once the program has started: lets go of what was read ahead and not taken, and no worker begins on it
-  // any more. A later `ReadDocument` reads it anew.
+  // Once the program has started: lets go of what was read ahead and not taken, once the workers that are
+  // reading it are done, and no worker begins on it any more. A later `ReadDocument` reads it anew.
   void DropReadAhead();
   // How many documents read ahead wait to be taken.
   int HeldAhead() const;
