@@ -107,7 +107,7 @@ std::vector<LoadHook> LoadHooks(const Options& options) {
   sdk::AddPrivacyHooks(hooks);
   sdk::AddPlayerServicesHooks(hooks);
   sdk::AddAdsHooks(hooks);
-  hooks.push_back({LoadStage::AfterFirstScene, Drawing::PreloadLoaded});  // The splash, while the SDK starts.
+  hooks.push_back({LoadStage::AfterFirstScene, Drawing::PreloadShown});  // The splash, while the SDK starts.
   hooks.push_back({LoadStage::AfterFirstScene, sdk::Skorrin::Inject});
   return hooks;
 }

@@ -111,6 +111,24 @@ void ContentLibrary::ReadAhead(std::string_view folder) {
   }
 }
 
+void ContentLibrary::DropReadAhead() {
+  std::map<std::string, std::shared_ptr<Ahead>> dropped;
+  {
+    const std::scoped_lock lock(mutex);
+    dropped.swap(ahead);
+  }
+  // One that a worker is reading is waited for: a worker left behind parsing as the program ends would use
+  // the parser's statics as they are destroyed.
+  for (const auto& [name, early] : dropped) {
+    if (early->claimed.exchange(true)) early->result.wait();
+  }
+}
+
+int ContentLibrary::HeldAhead() const {
+  const std::scoped_lock lock(mutex);
+  return static_cast<int>(ahead.size());
+}
+
 std::shared_ptr<ContentLibrary::Ahead> ContentLibrary::TakeAhead(const std::string& name) {
   const std::scoped_lock lock(mutex);
   const auto found = ahead.find(name);

@@ -49,6 +49,12 @@ class ContentLibrary : public std::enable_shared_from_this<ContentLibrary> {
   // a document that no worker has begun.
   void ReadAhead(std::string_view folder);
 
+  // Once the program has started: lets go of what was read ahead and not taken, once the workers that are
+  // reading it are done, and no worker begins on it any more. A later `ReadDocument` reads it anew.
+  void DropReadAhead();
+  // How many documents read ahead wait to be taken.
+  int HeldAhead() const;
+
  private:
   using Chain = std::vector<std::string>;  // The documents being read, each extending the next.
 
@@ -67,7 +73,7 @@ class ContentLibrary : public std::enable_shared_from_this<ContentLibrary> {
   Node BaseOf(const Node& extends, const Chain& chain);
 
   const std::vector<std::filesystem::path> folders;
-  std::mutex mutex;
+  mutable std::mutex mutex;
   std::map<std::string, std::shared_ptr<const Node>> documents;
   std::map<std::string, std::shared_ptr<Ahead>> ahead;
 };

@@ -74,9 +74,11 @@ bool Drawing::IsOn() {
   return Backend<RenderDevice>::Find() != nullptr;
 }
 
-void Drawing::PreloadLoaded() {
+void Drawing::PreloadShown() {
   if (!IsOn()) return;
-  for (const Ref<Renderer>& renderer : Scenes::FindAll<Renderer>(Search::All)) renderer->Preload();
+  for (const Ref<Renderer>& renderer : Scenes::FindAll<Renderer>()) {
+    if (renderer && renderer->Live()) Guarded(renderer, [&renderer] { renderer->PreloadShown(); });
+  }
 }
 
 Bitmap Drawing::Capture(RenderDevice& device) {

@@ -13,9 +13,9 @@ class Drawing {
   static void Start(std::shared_ptr<RenderDevice> device);
   static bool IsOn();
 
-  // Starts rasterising every picture of the scenes loaded so far, hidden ones included, as the first frame
-  // would only once it is drawn.
-  static void PreloadLoaded();
+  // Starts rasterising the pictures that the next frame shows, at the scales that it shows them, as that
+  // frame would only once it is drawn. What is hidden waits until it is shown or preloaded.
+  static void PreloadShown();
 
   // Draws the world as it stands, with every picture sharp. A run keeps to one device.
   static Bitmap Capture(RenderDevice& device);

@@ -68,7 +68,11 @@ void PictureCache::ReleaseIdle() {
 
 // Each worker allocates from a heap of its own, which keeps what a raster freed there for the next raster
 // on that thread, and a texture freed on the main thread goes back to the heap that made it. Once the
-// workers are idle, that is given back to the system.
+// workers are idle, that is given back to the system. The blocks of a large picture go back as they are
+// freed (`GiveLargeBlocksBack`); this is for the smaller ones, of small pictures and of the rasteriser's own
+// work, which stay in the heaps as holes between blocks in use. Each is needed: the drawn game's peak over a
+// few levels and the map is 54 to 58 MiB above the bare loop's with both, 60 to 65 without this, and about 85
+// without the other.
 void PictureCache::GiveFreedMemoryBack() {
 #ifdef __GLIBC__
   Workers::Run([] { malloc_trim(0); });

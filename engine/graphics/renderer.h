@@ -20,6 +20,8 @@ class Renderer : public Component {
 
   // Calls Image::Preload for what it shows or may soon show.
   virtual void Preload() const {}
+  // The same for what it shows now. The next frame needs no more.
+  virtual void PreloadShown() const { Preload(); }
 
   DrawPass pass = DrawPass::World;
   int order = 0;

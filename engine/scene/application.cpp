@@ -80,6 +80,7 @@ void Application::Launch(const AppSetup& setup) {
   RunHooks(setup, LoadStage::BeforeFirstScene);
   Scenes::LoadFirst();
   RunHooks(setup, LoadStage::AfterFirstScene);
+  ContentLibrary::Current().DropReadAhead();  // Read as the program starts, or not at all.
 }
 
 // Components and routines end while all that they may use on their way out is still there.

@@ -69,7 +69,8 @@ void KeepGraphicsDriverLoaded() {
 // Pixels come and go in blocks of megabytes: a drawing's raster, and with a software driver each texture too.
 // Once such a block is freed the allocator would keep it for reuse, and then raise the size from which it
 // does so; the heap ends up holding tens of megabytes of holes between the blocks in use. Blocks from this
-// size on go straight back to the system instead.
+// size on go straight back to the system instead. The smaller blocks that the workers free are given back
+// once they are idle (`PictureCache`), which this does not make needless: see there.
 void GiveLargeBlocksBack() {
   constexpr int kLargeBlock = 256 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);

@@ -61,6 +61,12 @@ void Canvas::Preload() const {
   for (const Ref<Graphic>& graphic : Self().GetAllInChildren<Graphic>(Search::All)) graphic->Preload();
 }
 
+void Canvas::PreloadShown() const {
+  Visit([](const UiElement& element, const UiState&) {
+    if (const auto* graphic = dynamic_cast<const Graphic*>(&element)) graphic->Preload();
+  });
+}
+
 void Canvas::Visit(const Visitor& visit) const {
   VisitObject(Self(), {.worldToScreen = View::Current().WorldToScreenMatrix(), .clip = Screen::Bounds()},
               visit);

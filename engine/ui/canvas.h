@@ -27,6 +27,7 @@ class Canvas final : public Renderer {
   // Of two that cover the screen with the same order, the one shown last is in front.
   SortKey Key() const override;
   void Preload() const override;
+  void PreloadShown() const override;
 
   // Calls `visit` for each live element, from the back to the front, passing over the parts that an element
   // says cannot be seen or touched (see `UiElement::HidesAll`). It must not change the hierarchy.

@@ -22,6 +22,9 @@ class Graphic : public UiElement, public ITinted {
   virtual void Preload() const {}
 
  protected:
+  // Its own scale against its canvas's: the scale to rasterise its images for.
+  float PictureScale() const;
+
   explicit Graphic(Color color = kWhite) : color(color) {}
 
   // `toScreen` takes its own coordinates to screen pixels. `tint` comes from the groups and controls around

@@ -63,7 +63,7 @@ bool UiImage::Catches(Vec2 point) const {
 }
 
 void UiImage::Preload() const {
-  if (image) image.Preload();
+  if (image) image.Preload(PictureScale());
 }
 
 void UiImage::Paint(DrawList& list, const Mat4& toScreen, Color tint) {

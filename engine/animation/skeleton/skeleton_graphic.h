@@ -13,7 +13,7 @@ class SkeletonGraphic final : public Graphic, public SkeletonPlayer {
 
   void Describe(Fields& fields) override;
   void Validate() override { ValidateSkeleton(); }
-  void Preload() const override { PreloadSkeleton(1); }
+  void Preload() const override { PreloadSkeleton(PictureScale()); }
 
  private:
   void OnEnable() override { StartAnimating(*this); }

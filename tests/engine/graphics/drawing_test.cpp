@@ -1,4 +1,6 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/picture.h"
+#include "engine/graphics/picture_cache.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/trail_renderer.h"
 #include "tests/engine/graphics/graphics_test.h"
@@ -85,6 +87,64 @@ TEST_F(DrawingTest, NewPixelsGoIntoTheCopyThatTheFrameBeforeDoesNotRead) {
   texture->SetPixels(Bitmap({3, 3}, {5, 0, 0, 255}));  // Another size needs new copies.
   EXPECT_EQ(device.PixelsOf(*texture).size, glm::ivec2(3, 3));
   EXPECT_EQ(device.texturesMade, 4);
+}
+
+// A texture that gets new pixels and is then no longer drawn, as a cached one, still lets go of its second
+// copy once the frames that may read the first are done; until then both count.
+TEST_F(DrawingTest, TheSecondCopyGoesAFewFramesAfterTheLastNewPixelsAndCountsUntilThen) {
+  RecordingDevice& device = StartDrawing();
+  constexpr std::int64_t kCopy = std::int64_t{2} * 2 * sizeof(Pixel);
+  const std::int64_t others = Texture::MemoryInUse();
+  {
+    const TexturePtr texture = MakeTexture(Bitmap({2, 2}, {1, 0, 0, 255}));
+    texture->Upload(device);
+    texture->SetPixels(Bitmap({2, 2}, {2, 0, 0, 255}));
+    texture->Upload(device);
+    EXPECT_EQ(*device.texturesLive, 2);
+    EXPECT_EQ(Texture::MemoryInUse(), others + 2 * kCopy);
+
+    app.Step(3);
+    EXPECT_EQ(*device.texturesLive, 2) << "The frames still queued may read the first copy";
+    app.Step(2);
+    EXPECT_EQ(*device.texturesLive, 1);
+    EXPECT_EQ(Texture::MemoryInUse(), others + kCopy);
+    EXPECT_EQ(device.PixelsOf(*texture).At(0, 0).r, 2);
+
+    texture->SetPixels(Bitmap({2, 2}, {3, 0, 0, 255}));
+    texture->Upload(device);
+    EXPECT_EQ(Texture::MemoryInUse(), others + 2 * kCopy);
+    texture->SetPixels(Bitmap({1, 1}, {4, 0, 0, 255}));  // Another size lets both copies go.
+    EXPECT_EQ(*device.texturesLive, 0);
+    EXPECT_EQ(Texture::MemoryInUse(), others + sizeof(Pixel));
+    texture->Upload(device);
+    texture->SetPixels(Bitmap({1, 1}, {5, 0, 0, 255}));
+    texture->Upload(device);
+  }
+  EXPECT_EQ(*device.texturesLive, 0);
+  EXPECT_EQ(Texture::MemoryInUse(), others);
+  app.Step(5);  // No frame reaches for the texture that is gone.
+}
+
+// As the first scene comes in, the pictures of its first frame start: only those on show, at the scales at
+// which that frame shows them, so that it has them all and needs no others.
+TEST_F(DrawingTest, APreloadStartsWhatTheNextFrameShowsAndNothingHidden) {
+  for (const char* name : {"badge", "tag"}) WriteArt(name, {100, 100}, "");
+  RecordingDevice& device = StartDrawing();
+  Spawn(R"(children:
+    Shown: {Sprite: {image: box}}
+    Big: {scale: 3, Sprite: {image: tag}}
+    Hidden: {Sprite: {image: room}, active: false}
+    Off: {Sprite: {image: badge, enabled: false}})");
+  Drawing::PreloadShown();
+  PictureCache& pictures = PictureCache::Current();
+  for (const auto& [name, started] :
+       {std::pair{"box", true}, {"tag", true}, {"room", false}, {"badge", false}}) {
+    EXPECT_EQ(pictures.Find(name)->IsBusy(), started) << name;
+  }
+
+  app.Step();
+  EXPECT_EQ(device.frameCount, 1);
+  EXPECT_FALSE(pictures.IsBusy()) << "The first frame asked for other scales";
 }
 
 TEST_F(DrawingTest, TheViewFollowsTheCameraAndTheScreen) {

@@ -11,7 +11,7 @@ class RecordingDevice final : public RenderDevice {
  public:
   std::unique_ptr<DeviceTexture> CreateTexture(glm::ivec2) override {
     ++texturesMade;
-    return std::make_unique<Pixels>();
+    return std::make_unique<Pixels>(texturesLive);
   }
   Bitmap Capture(const RenderFrame&) override { return {}; }
 
@@ -25,11 +25,17 @@ class RecordingDevice final : public RenderDevice {
   RenderFrame frame;
   int frameCount = 0;
   int texturesMade = 0;
+  std::shared_ptr<int> texturesLive = std::make_shared<int>(0);  // A texture may outlive its device.
 
  private:
   struct Pixels final : DeviceTexture {
+    explicit Pixels(std::shared_ptr<int> live) : live(std::move(live)) { ++*this->live; }
+    ~Pixels() override { --*live; }
+    Pixels(const Pixels&) = delete;
+    Pixels& operator=(const Pixels&) = delete;
     void Write(const Bitmap& pixels) override { bitmap = pixels; }
     Bitmap bitmap;
+    std::shared_ptr<int> live;
   };
 };
 

@@ -1,3 +1,7 @@
+#include "engine/graphics/picture.h"
+
+#include "engine/graphics/drawing.h"
+#include "engine/graphics/picture_cache.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/ui/scratch_card.h"
 #include "engine/ui/ui_text.h"
@@ -80,6 +84,43 @@ TEST_F(PictureTest, AScratchCardCompletesOnceAfterTheStrokeThatPassesItsThreshol
   Do(FingerLifted{0});
   Tap(kMiddle - Vec2(50, 0));
   EXPECT_EQ(completions, 1);
+}
+
+using UiPreloadTest = UiTest;
+
+// Counts the frames that it is shown, and keeps no pixels.
+class CountingDevice final : public RenderDevice {
+ public:
+  std::unique_ptr<DeviceTexture> CreateTexture(glm::ivec2) override { return std::make_unique<NoPixels>(); }
+  void Present(const RenderFrame&) override { ++frameCount; }
+  Bitmap Capture(const RenderFrame&) override { return {}; }
+
+  int frameCount = 0;
+
+ private:
+  struct NoPixels final : DeviceTexture {
+    void Write(const Bitmap&) override {}
+  };
+};
+
+// Of a canvas, the first frame's preload starts what the canvas shows, at the scale of each graphic in it.
+TEST_F(UiPreloadTest, APreloadStartsWhatACanvasShowsAtTheScaleItShowsIt) {
+  for (const char* name : {"tag", "sheet", "note"}) {
+    WriteContent(fmt::format("art/{}.svg", name), R"(<svg width="40" height="40" viewBox="-20 -20 40 40"/>)");
+  }
+  const auto device = std::make_shared<CountingDevice>();
+  Drawing::Start(device);
+  Show(R"({Big: {scale: 3, UiImage: {image: tag}}, Popup: {active: false, UiImage: {image: sheet}},
+           Off: {UiImage: {image: note, enabled: false}}})");
+  Drawing::PreloadShown();
+  PictureCache& pictures = PictureCache::Current();
+  for (const auto& [name, started] : {std::pair{"tag", true}, {"sheet", false}, {"note", false}}) {
+    EXPECT_EQ(pictures.Find(name)->IsBusy(), started) << name;
+  }
+
+  app.Step();
+  EXPECT_EQ(device->frameCount, 1);
+  EXPECT_FALSE(pictures.IsBusy()) << "The first frame asked for another scale";
 }
 
 }  // namespace
