@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "engine/graphics/screen.h"
@@ -100,41 +101,53 @@ void GetTexturesReady(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlContext::SdlContext(Display display, const std::string& title, std::optional<glm::ivec2> size) {
+SdlContext::SdlContext(Display display, std::optional<glm::ivec2> size) : display(display) {
   try {
-    Open(display, title, size);
+    Start(display, size);
   } catch (...) {
     Close();
     throw;
   }
 }
 
-SdlContext::SdlContext(Aside, glm::ivec2 size) {
-  opening = std::thread([this, size] {
-    try {
-      Open(Display::None, "", size);
-      GetTexturesReady(renderer);
-      // From here on the context belongs to the thread that first uses it.
-      SDL_GL_MakeCurrent(window, nullptr);
-    } catch (...) {
-      failure = std::current_exception();  // The destructor closes what was opened.
-    }
-  });
-}
-
-std::shared_ptr<SdlContext> SdlContext::OpenAside(glm::ivec2 size) {
-  return std::shared_ptr<SdlContext>(new SdlContext(Aside{}, size));
-}
-
-const SdlContext& SdlContext::Opened() const {
-  if (opening.joinable()) opening.join();
-  if (failure) std::rethrow_exception(failure);
-  return *this;
+SdlContext::SdlContext(Display display, const std::string& title, std::optional<glm::ivec2> size)
+    : SdlContext(display, size) {
+  Open(title);  // Once the delegated constructor is done, the destructor closes what this leaves open.
+  opening.set_value();
 }
 
 SdlContext::~SdlContext() {
-  if (opening.joinable()) opening.join();
   Close();
+}
+
+void SdlContext::OpenWhile(const std::string& title, const std::function<void()>& meanwhile) {
+  std::exception_ptr failure;
+  std::thread beside([&meanwhile, &failure] {
+    try {
+      meanwhile();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    // The context can be current on one thread only.
+    if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
+  });
+  try {
+    Open(title);
+    GetTexturesReady(renderer);
+    SDL_GL_MakeCurrent(window, nullptr);
+    opening.set_value();
+  } catch (...) {
+    opening.set_exception(std::current_exception());
+    beside.join();
+    throw;
+  }
+  beside.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+const SdlContext& SdlContext::Opened() const {
+  opened.get();
+  return *this;
 }
 
 glm::ivec2 SdlContext::PixelSize() const {
@@ -146,6 +159,7 @@ glm::ivec2 SdlContext::PixelSize() const {
 void SdlContext::Present() {
   SDL_RenderPresent(Renderer());
   if (fences) fences->Presented();
+  presented = true;
 }
 
 void SdlContext::Finish() {
@@ -153,7 +167,7 @@ void SdlContext::Finish() {
   if (fences) fences->Finish();
 }
 
-void SdlContext::Open(Display display, const std::string& title, std::optional<glm::ivec2> size) {
+void SdlContext::Start(Display display, std::optional<glm::ivec2> size) {
   GiveLargeBlocksBack();
   if (display == Display::None) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 
@@ -168,9 +182,13 @@ void SdlContext::Open(Display display, const std::string& title, std::optional<g
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnNoDisplay()) {
     throw std::runtime_error(NoDisplayMessage());
   }
-  const glm::ivec2 shown = size ? *size : SizeForDesktop();
+  sizeOnDesktop = size ? *size : SizeForDesktop();
+}
+
+// Whatever fails here also fails what waits for the window.
+void SdlContext::Open(const std::string& title) {
   window = SDL_CreateWindow(
-      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shown.x, shown.y,
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, sizeOnDesktop.x, sizeOnDesktop.y,
       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) throw Failure("Cannot open a window");
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
