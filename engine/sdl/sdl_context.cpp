@@ -122,7 +122,7 @@ SdlContext::~SdlContext() {
 
 void SdlContext::OpenWhile(const std::string& title, const std::function<void()>& meanwhile) {
   std::exception_ptr failure;
-  std::thread beside([&meanwhile, &failure] {
+  std::thread beside([this, &meanwhile, &failure] {
     try {
       meanwhile();
     } catch (...) {
@@ -130,8 +130,10 @@ void SdlContext::OpenWhile(const std::string& title, const std::function<void()>
     }
     // The context can be current on one thread only.
     if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
+    LetOpen();
   });
   try {
+    mayOpen.wait(false);
     Open(title);
     GetTexturesReady(renderer);
     SDL_GL_MakeCurrent(window, nullptr);
@@ -145,7 +147,13 @@ void SdlContext::OpenWhile(const std::string& title, const std::function<void()>
   if (failure) std::rethrow_exception(failure);
 }
 
+void SdlContext::LetOpen() const {
+  if (mayOpen || mayOpen.exchange(true)) return;
+  mayOpen.notify_all();
+}
+
 const SdlContext& SdlContext::Opened() const {
+  LetOpen();
   opened.get();
   return *this;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -36,6 +37,10 @@ class SdlContext {
   // context current on neither thread, so that the next to draw takes it. Throws what opening threw, else
   // what `meanwhile` threw.
   void OpenWhile(const std::string& title, const std::function<void()>& meanwhile);
+  // Loading the graphics driver holds up every thread that starts meanwhile. So a window that opens while
+  // another thread works waits until that has started its own threads and calls this, waits for the window,
+  // or has ended.
+  void LetOpen() const;
 
   SDL_Window* Window() const { return Opened().window; }
   SDL_Renderer* Renderer() const { return Opened().renderer; }
@@ -65,6 +70,7 @@ class SdlContext {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<FrameFences> fences;  // Only where the swap shows nothing.
+  mutable std::atomic<bool> mayOpen = false;
   std::promise<void> opening;
   std::shared_future<void> opened = opening.get_future().share();
   bool presented = false;

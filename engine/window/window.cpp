@@ -74,12 +74,14 @@ void Window::Run() {
 }
 
 // The screen has a size before the first component wakes: the window's on the desktop, since it may still be
-// opening. On a dense display the first frame fits the window's real pixels.
+// opening. On a dense display the first frame fits the window's real pixels. The back ends have started their
+// threads by the first hook, and the workers theirs.
 AppSetup Window::WithDrawing(AppSetup setup) {
   setup.backends.insert(setup.backends.begin(), [this] {
     Screen::Resize(PlayArea(context->SizeOnDesktop()).Size());
     Drawing::Start(std::make_shared<SdlDevice>(context));
   });
+  setup.hooks.insert(setup.hooks.begin(), {LoadStage::Earliest, [this] { context->LetOpen(); }});
   return setup;
 }
 

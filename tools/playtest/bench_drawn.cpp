@@ -169,6 +169,7 @@ void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int r
     Screen::Resize(kScreen);
     Drawing::Start(device);
   });
+  setup.hooks.insert(setup.hooks.begin(), {LoadStage::Earliest, [context] { context->LetOpen(); }});
   HeadlessApplication app(std::move(setup));
   app.setup.realThreads = true;  // As in the game's window: pictures are rasterised beside the frames.
   Player player(app);
