@@ -99,6 +99,12 @@ void GetTexturesReady(SDL_Renderer* renderer) {
   SDL_DestroyTexture(texture);
 }
 
+template <class Step>
+void Take(Step& step) {
+  step.isTaken = true;
+  step.done.set_value();
+}
+
 }  // namespace
 
 SdlContext::SdlContext(Display display, std::optional<glm::ivec2> size) : display(display) {
@@ -112,8 +118,14 @@ SdlContext::SdlContext(Display display, std::optional<glm::ivec2> size) : displa
 
 SdlContext::SdlContext(Display display, const std::string& title, std::optional<glm::ivec2> size)
     : SdlContext(display, size) {
-  Open(title);  // Once the delegated constructor is done, the destructor closes what this leaves open.
-  opening.set_value();
+  // Once the delegated constructor is done, the destructor closes what this leaves open.
+  try {
+    Open(title);
+  } catch (...) {
+    FailOpening();
+    throw;
+  }
+  Take(rendererOpened);
 }
 
 SdlContext::~SdlContext() {
@@ -137,9 +149,9 @@ void SdlContext::OpenWhile(const std::string& title, const std::function<void()>
     Open(title);
     GetTexturesReady(renderer);
     SDL_GL_MakeCurrent(window, nullptr);
-    opening.set_value();
+    Take(rendererOpened);
   } catch (...) {
-    opening.set_exception(std::current_exception());
+    FailOpening();
     beside.join();
     throw;
   }
@@ -152,10 +164,16 @@ void SdlContext::LetOpen() const {
   mayOpen.notify_all();
 }
 
-const SdlContext& SdlContext::Opened() const {
+const SdlContext& SdlContext::Await(const Step& step) const {
   LetOpen();
-  opened.get();
+  step.awaited.get();
   return *this;
+}
+
+void SdlContext::FailOpening() {
+  for (Step* step : {&windowOpened, &rendererOpened}) {
+    if (!std::exchange(step->isTaken, true)) step->done.set_exception(std::current_exception());
+  }
 }
 
 glm::ivec2 SdlContext::PixelSize() const {
@@ -199,6 +217,7 @@ void SdlContext::Open(const std::string& title) {
       title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, sizeOnDesktop.x, sizeOnDesktop.y,
       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) throw Failure("Cannot open a window");
+  Take(windowOpened);
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) throw Failure("Cannot draw with OpenGL");
   KeepGraphicsDriverLoaded();

@@ -42,8 +42,8 @@ class SdlContext {
   // or has ended.
   void LetOpen() const;
 
-  SDL_Window* Window() const { return Opened().window; }
-  SDL_Renderer* Renderer() const { return Opened().renderer; }
+  SDL_Window* Window() const { return Await(windowOpened).window; }
+  SDL_Renderer* Renderer() const { return Await(rendererOpened).renderer; }
 
   // The window's size on the desktop, known before it is open.
   glm::ivec2 SizeOnDesktop() const { return sizeOnDesktop; }
@@ -62,8 +62,17 @@ class SdlContext {
   void Start(Display display, std::optional<glm::ivec2> size);
   void Open(const std::string& title);
   void Close();
-  // Waits for the window while it opens on another thread.
-  const SdlContext& Opened() const;
+  // A step in opening, which one thread takes and any may wait for.
+  struct Step {
+    std::promise<void> done;
+    std::shared_future<void> awaited = done.get_future().share();
+    bool isTaken = false;
+  };
+
+  // Waits for a step while the window opens on another thread.
+  const SdlContext& Await(const Step& step) const;
+  // Fails the steps not taken yet.
+  void FailOpening();
 
   Display display;
   glm::ivec2 sizeOnDesktop{};
@@ -71,8 +80,9 @@ class SdlContext {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<FrameFences> fences;  // Only where the swap shows nothing.
   mutable std::atomic<bool> mayOpen = false;
-  std::promise<void> opening;
-  std::shared_future<void> opened = opening.get_future().share();
+  Step windowOpened;
+  Step rendererOpened;  // With the driver's way of drawing textures ready, where it opens beside another
+                        // thread.
   bool presented = false;
 };
 
