@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "engine/graphics/screen.h"
@@ -99,43 +100,81 @@ void GetTexturesReady(SDL_Renderer* renderer) {
   SDL_DestroyTexture(texture);
 }
 
+template <class Step>
+void Take(Step& step) {
+  step.isTaken = true;
+  step.done.set_value();
+}
+
 }  // namespace
 
-SdlContext::SdlContext(Display display, const std::string& title, std::optional<glm::ivec2> size) {
+SdlContext::SdlContext(Display display, std::optional<glm::ivec2> size) : display(display) {
   try {
-    Open(display, title, size);
+    Start(display, size);
   } catch (...) {
     Close();
     throw;
   }
 }
 
-SdlContext::SdlContext(Aside, glm::ivec2 size) {
-  opening = std::thread([this, size] {
-    try {
-      Open(Display::None, "", size);
-      GetTexturesReady(renderer);
-      // From here on the context belongs to the thread that first uses it.
-      SDL_GL_MakeCurrent(window, nullptr);
-    } catch (...) {
-      failure = std::current_exception();  // The destructor closes what was opened.
-    }
-  });
-}
-
-std::shared_ptr<SdlContext> SdlContext::OpenAside(glm::ivec2 size) {
-  return std::shared_ptr<SdlContext>(new SdlContext(Aside{}, size));
-}
-
-const SdlContext& SdlContext::Opened() const {
-  if (opening.joinable()) opening.join();
-  if (failure) std::rethrow_exception(failure);
-  return *this;
+SdlContext::SdlContext(Display display, const std::string& title, std::optional<glm::ivec2> size)
+    : SdlContext(display, size) {
+  // Once the delegated constructor is done, the destructor closes what this leaves open.
+  try {
+    Open(title);
+  } catch (...) {
+    FailOpening();
+    throw;
+  }
+  Take(rendererOpened);
 }
 
 SdlContext::~SdlContext() {
-  if (opening.joinable()) opening.join();
   Close();
+}
+
+void SdlContext::OpenWhile(const std::string& title, const std::function<void()>& meanwhile) {
+  std::exception_ptr failure;
+  std::thread beside([this, &meanwhile, &failure] {
+    try {
+      meanwhile();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    // The context can be current on one thread only.
+    if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
+    LetOpen();
+  });
+  try {
+    mayOpen.wait(false);
+    Open(title);
+    GetTexturesReady(renderer);
+    SDL_GL_MakeCurrent(window, nullptr);
+    Take(rendererOpened);
+  } catch (...) {
+    FailOpening();
+    beside.join();
+    throw;
+  }
+  beside.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+void SdlContext::LetOpen() const {
+  if (mayOpen || mayOpen.exchange(true)) return;
+  mayOpen.notify_all();
+}
+
+const SdlContext& SdlContext::Await(const Step& step) const {
+  LetOpen();
+  step.awaited.get();
+  return *this;
+}
+
+void SdlContext::FailOpening() {
+  for (Step* step : {&windowOpened, &rendererOpened}) {
+    if (!std::exchange(step->isTaken, true)) step->done.set_exception(std::current_exception());
+  }
 }
 
 glm::ivec2 SdlContext::PixelSize() const {
@@ -147,6 +186,7 @@ glm::ivec2 SdlContext::PixelSize() const {
 void SdlContext::Present() {
   SDL_RenderPresent(Renderer());
   if (fences) fences->Presented();
+  presented = true;
 }
 
 void SdlContext::Finish() {
@@ -154,7 +194,7 @@ void SdlContext::Finish() {
   if (fences) fences->Finish();
 }
 
-void SdlContext::Open(Display display, const std::string& title, std::optional<glm::ivec2> size) {
+void SdlContext::Start(Display display, std::optional<glm::ivec2> size) {
   GiveLargeBlocksBack();
   if (display == Display::None) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 
@@ -169,11 +209,16 @@ void SdlContext::Open(Display display, const std::string& title, std::optional<g
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnNoDisplay()) {
     throw std::runtime_error(NoDisplayMessage());
   }
-  const glm::ivec2 shown = size ? *size : SizeForDesktop();
+  sizeOnDesktop = size ? *size : SizeForDesktop();
+}
+
+// Whatever fails here also fails what waits for the window.
+void SdlContext::Open(const std::string& title) {
   window = SDL_CreateWindow(
-      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shown.x, shown.y,
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, sizeOnDesktop.x, sizeOnDesktop.y,
       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) throw Failure("Cannot open a window");
+  Take(windowOpened);
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) throw Failure("Cannot draw with OpenGL");
   KeepGraphicsDriverLoaded();

@@ -22,6 +22,7 @@ namespace {
 constexpr glm::ivec2 kSmallestSize{135, 240};
 constexpr glm::ivec2 kIconSize{128, 128};
 constexpr int kUsualRefreshRate = 60;
+constexpr std::chrono::seconds kLongestFirstFrame{1};
 
 // How often a minimised window looks for a signal, in milliseconds. Its own events wake it at once.
 constexpr int kMinimisedWait = 250;
@@ -44,10 +45,18 @@ void HandleDrop(const SDL_DropEvent& drop) {
 
 }  // namespace
 
+// The window opens while the application launches and makes its first frame on a thread of its own. From
+// then on the application runs on this thread, which reads the window's events.
 Window::Window(AppSetup setup, const WindowOptions& options)
-    : context(std::make_shared<SdlContext>(SdlContext::Display::Desktop, setup.info.name, options.size)),
-      application(WithDrawing(std::move(setup))) {
-  SetIcon(options.icon);
+    : context(std::make_shared<SdlContext>(SdlContext::Display::Desktop, options.size)) {
+  const std::string title = setup.info.name;
+  Bitmap icon;
+  context->OpenWhile(title, [&] {
+    application.emplace(WithDrawing(std::move(setup)));
+    icon = Image::Load(options.icon).Rasterise(kIconSize);
+    MakeFirstFrame();
+  });
+  if (!icon.Empty()) SDL_SetWindowIcon(context->Window(), ViewAsSurface(icon).get());
   SDL_SetWindowMinimumSize(context->Window(), kSmallestSize.x, kSmallestSize.y);
   SDL_ShowWindow(context->Window());
 }
@@ -59,23 +68,32 @@ void Window::Run() {
       continue;
     }
     FitScreen();
-    application.Step();
+    application->Step();
     Pace();
   }
 }
 
-// The screen has its real size before the first component wakes.
+// The screen has a size before the first component wakes: the window's on the desktop, since it may still be
+// opening. On a dense display the first frame fits the window's real pixels. The back ends have started their
+// threads by the first hook, and the workers theirs.
 AppSetup Window::WithDrawing(AppSetup setup) {
   setup.backends.insert(setup.backends.begin(), [this] {
-    FitScreen();
+    Screen::Resize(PlayArea(context->SizeOnDesktop()).Size());
     Drawing::Start(std::make_shared<SdlDevice>(context));
   });
+  setup.hooks.insert(setup.hooks.begin(), {LoadStage::Earliest, [this] { context->LetOpen(); }});
   return setup;
 }
 
-void Window::SetIcon(const std::string& name) {
-  const Bitmap icon = Image::Load(name).Rasterise(kIconSize);
-  if (!icon.Empty()) SDL_SetWindowIcon(context->Window(), ViewAsSurface(icon).get());
+// As fast as frames come, until one is shown or a while has gone by: a frame is held back only while its
+// pictures are being rasterised, and then not for long.
+void Window::MakeFirstFrame() {
+  const auto giveUp = std::chrono::steady_clock::now() + kLongestFirstFrame;
+  while (!context->HasPresented() && !Application::QuitRequested() &&
+         std::chrono::steady_clock::now() < giveUp) {
+    FitScreen();
+    application->Step();
+  }
 }
 
 void Window::FitScreen() {
@@ -98,8 +116,8 @@ void Window::Handle(const SDL_Event& event) {
 
 void Window::HandleWindowEvent(int kind) {
   switch (kind) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: application.SetFocus(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: application.SetFocus(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: application->SetFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: application->SetFocus(false); break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: minimised = true; break;
     case SDL_WINDOWEVENT_RESTORED:
@@ -107,7 +125,7 @@ void Window::HandleWindowEvent(int kind) {
     case SDL_WINDOWEVENT_SHOWN: minimised = false; break;
     default: break;
   }
-  application.SetPaused(minimised);
+  application->SetPaused(minimised);
 }
 
 void Window::Pace() {

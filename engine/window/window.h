@@ -20,7 +20,8 @@ struct WindowOptions {
 // Runs an application in a window on the desktop.
 class Window {
  public:
-  // Opens the window and launches the application. Throws when there is no display, or the launch fails.
+  // Opens the window and launches the application, which has made its first frame once this returns. Throws
+  // when there is no display, or the launch fails.
   Window(AppSetup setup, const WindowOptions& options);
 
   // Drives frames until the window is closed, SIGINT or SIGTERM arrives, or the application asks to quit.
@@ -28,7 +29,7 @@ class Window {
 
  private:
   AppSetup WithDrawing(AppSetup setup);
-  void SetIcon(const std::string& name);
+  void MakeFirstFrame();
   void FitScreen();
   void HandleEvents();
   void Handle(const SDL_Event& event);
@@ -36,7 +37,7 @@ class Window {
   void Pace();
 
   std::shared_ptr<SdlContext> context;
-  Application application;
+  std::optional<Application> application;
   FramePacer pacer;
   bool minimised = false;
   bool verticalSync = false;

@@ -76,8 +76,8 @@ void Print(std::string_view name, double value) {
   fmt::print("{}: {:.4g}\n", name, value);
 }
 
-// Rounds of the game and the bare loop, one after the other, so that a moment when the machine is busy
-// weighs on one round and not on a whole figure.
+// Rounds of the game and the bare loop, one after the other and each first in turn, so that a moment when the
+// machine is busy, or the order, weighs on one round and not on a whole figure.
 constexpr int kRounds = 7;
 
 // The figures of one process.
@@ -93,8 +93,13 @@ std::map<std::pair<std::string, int>, Figures> MeasureInProcesses(const AppSetup
                                                                   const std::filesystem::path& folder) {
   std::vector<Measure> measures;
   for (int round = 0; round < kRounds; ++round) {
-    measures.push_back({"game", round, [&setup, &folder, round] { MeasureDrawnGame(setup, folder, round); }});
-    measures.push_back({"bare", round, [&folder, round] { MeasureBareLoop(folder, round); }});
+    Measure game{"game", round, [&setup, &folder, round] { MeasureDrawnGame(setup, folder, round); }};
+    // The bare loop replays what a game drew: of its own round, or of the one before when it goes first.
+    const int drawn = round % 2 == 0 ? round : round - 1;
+    Measure bare{"bare", round, [&folder, round, drawn] { MeasureBareLoop(folder, round, drawn); }};
+    if (round != drawn) std::swap(game, bare);
+    measures.push_back(std::move(game));
+    measures.push_back(std::move(bare));
   }
   measures.push_back({"minimised", 0, [&] { MeasureMinimised(setup, folder); }});
   std::map<std::pair<std::string, int>, Figures> found;

@@ -69,11 +69,13 @@ class RecordingDevice final : public RenderDevice {
   }
 
   void Present(const RenderFrame& frame) override {
-    if (!firstShown) firstShown = Stopwatch::now();
     lastVertices = frame.vertices.size();
     ++shown;
     if (records) recorded.push_back(DrawCalls::Of(frame));
     device.Present(frame);
+    if (firstShown) return;
+    Finish();  // As the bare loop's first frame, it is shown once it is drawn.
+    firstShown = Stopwatch::now();
   }
 
   Bitmap Capture(const RenderFrame& frame) override { return device.Capture(frame); }
@@ -160,19 +162,24 @@ void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int r
   const Stopwatch::time_point start = Stopwatch::now();
   const TempFolder data;
   setup.info.dataFolder = data.Path();
-  // As the game would start where nothing is displayed: the context opens while the game launches.
-  auto device = std::make_shared<RecordingDevice>(SdlContext::OpenAside(kScreen));
+  // As the game's window starts: the context opens while the game launches and makes its first frame.
+  const auto context = std::make_shared<SdlContext>(SdlContext::Display::None, kScreen);
+  auto device = std::make_shared<RecordingDevice>(context);
   setup.backends.insert(setup.backends.begin(), [device] {
     Screen::Resize(kScreen);
     Drawing::Start(device);
   });
+  setup.hooks.insert(setup.hooks.begin(), {LoadStage::Earliest, [context] { context->LetOpen(); }});
   HeadlessApplication app(std::move(setup));
   app.setup.realThreads = true;  // As in the game's window: pictures are rasterised beside the frames.
   Player player(app);
   Figures figures;
 
-  app.Launch();
-  app.RunUntil([&device] { return device->firstShown.has_value(); });
+  context->OpenWhile("", [&app, &device] {
+    app.Launch();
+    app.RunUntil([&device] { return device->firstShown.has_value(); });
+  });
+  if (!device->firstShown) throw std::runtime_error("The game showed no frame");
   figures["seconds_to_first_frame"] = Seconds(*device->firstShown - start);
 
   player.ReachLevel();
@@ -203,14 +210,14 @@ void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int r
   SaveFigures(figures, FileOfRound(folder, "game.figures", round));
 }
 
-void MeasureBareLoop(const std::filesystem::path& folder, int round) {
+void MeasureBareLoop(const std::filesystem::path& folder, int round, int drawnInRound) {
   const Stopwatch::time_point start = Stopwatch::now();
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   BareLoop loop(kScreen);
   Figures figures;
   figures["seconds_to_first_frame"] = Seconds(Stopwatch::now() - start);
-  const std::filesystem::path map = FileOfRound(folder, "map.frames", round);
-  const std::filesystem::path level = FileOfRound(folder, "level.frames", round);
+  const std::filesystem::path map = FileOfRound(folder, "map.frames", drawnInRound);
+  const std::filesystem::path level = FileOfRound(folder, "level.frames", drawnInRound);
   // The loop's own peak, with a texture of each size: the recorded frames that it replays next are the
   // bench's, and weigh more than those the game holds while it records.
   loop.Replay(LoadFrames(map, 1));

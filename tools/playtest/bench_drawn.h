@@ -25,8 +25,8 @@ std::filesystem::path FileOfRound(const std::filesystem::path& folder, std::stri
 // level whose frame is heaviest, which it searches for. In a later round: the map, and the level found.
 void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int round);
 
-// A bare SDL window and renderer that replays the frames of the game's round.
-void MeasureBareLoop(const std::filesystem::path& folder, int round);
+// A bare SDL window and renderer that replays the frames that the game drew in a round.
+void MeasureBareLoop(const std::filesystem::path& folder, int round, int drawnInRound);
 
 // The game in its window, minimised once it shows a level: `minimised_cpu_share` of one core.
 void MeasureMinimised(AppSetup setup, const std::filesystem::path& folder);

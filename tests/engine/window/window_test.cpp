@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/core/frame.h"
 #include "engine/core/time.h"
@@ -26,12 +27,18 @@ void PushWindowEvent(SDL_WindowEventID kind) {
 }
 
 // A real window on a driver that needs no display. It is wider than the game, whose area starts at x = 100.
-class WindowTest : public AppTest {
+// The game launches on a thread of its own while the window opens.
+class WindowThreadsTest : public AppTest {
  protected:
-  WindowTest() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    window.emplace(app.setup, WindowOptions{.size = glm::ivec2(500, 400)});
+  WindowThreadsTest() {
+    Open(app.setup);
     Screen::SetTargetFrameRate(std::numeric_limits<int>::max());
+  }
+
+  void Open(const AppSetup& setup) {
+    window.reset();
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    window.emplace(setup, WindowOptions{.size = glm::ivec2(500, 400)});
   }
 
   // Runs the window until the script, and then SIGTERM, have had their say.
@@ -72,7 +79,7 @@ Routine UseMouseTouchAndKeys() {
   EXPECT_EQ(Touch::FingerCount(), 0);
 }
 
-TEST_F(WindowTest, EventsBecomeFingersAndKeysInThePlayArea) {
+TEST_F(WindowThreadsTest, EventsBecomeFingersAndKeysInThePlayArea) {
   EXPECT_EQ(Screen::Size(), Vec2(300, 400));
   Run(UseMouseTouchAndKeys());
 }
@@ -82,14 +89,53 @@ Routine Minimise() {
   co_await NextFrame();
 }
 
-TEST_F(WindowTest, MinimisingPausesTheGameUntilItIsRestored) {
+TEST_F(WindowThreadsTest, MinimisingPausesTheGameUntilItIsRestored) {
+  const uint64_t shown = Time::FrameCount();
   std::vector<std::pair<bool, uint64_t>> pauses;
   Frame::PauseChanged.Add([&](bool paused) {
     pauses.emplace_back(paused, Time::FrameCount());
     if (paused) PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
   });
   Run(Minimise());
-  EXPECT_THAT(pauses, ElementsAre(std::pair(true, 1), std::pair(false, 1)));
+  EXPECT_THAT(pauses, ElementsAre(std::pair(true, shown + 1), std::pair(false, shown + 1)));
+}
+
+TEST_F(WindowThreadsTest, TheGameLaunchesAndMakesItsFirstFrameWhileTheWindowOpens) {
+  std::thread::id launchedOn;
+  AppSetup setup = app.setup;
+  setup.hooks.push_back({LoadStage::Earliest, [&launchedOn] { launchedOn = std::this_thread::get_id(); }});
+  int drawn = 0;
+  setup.hooks.push_back({LoadStage::Earliest, [&drawn] { Frame::Draw.Add([&drawn] { ++drawn; }); }});
+  Open(setup);
+  EXPECT_NE(launchedOn, std::thread::id());
+  EXPECT_NE(launchedOn, std::this_thread::get_id());
+  EXPECT_GE(drawn, 1);
+
+  // And from then on, on this thread.
+  std::thread::id steppedOn;
+  Run([](std::thread::id& on) -> Routine {
+    on = std::this_thread::get_id();
+    co_return;
+  }(steppedOn));
+  EXPECT_EQ(steppedOn, std::this_thread::get_id());
+}
+
+TEST_F(WindowThreadsTest, AFailedLaunchFailsTheWindowAndLeavesNoneOpen) {
+  AppSetup failing = app.setup;
+  failing.backends.push_back([] { throw std::runtime_error("No sound card"); });
+  EXPECT_THROW(
+      {
+        try {
+          Open(failing);
+        } catch (const std::runtime_error& error) {
+          EXPECT_STREQ(error.what(), "No sound card");
+          throw;
+        }
+      },
+      std::runtime_error);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  Open(app.setup);
+  EXPECT_EQ(Screen::Size(), Vec2(300, 400));
 }
 
 TEST(FramePacer, KeepsTheRateThroughALateFrameButDoesNotRaceAfterAStall) {
@@ -108,7 +154,7 @@ Routine DropAFileAndALink() {
   co_await NextFrame();
 }
 
-TEST_F(WindowTest, ADroppedLinkIsADeepLink) {
+TEST_F(WindowThreadsTest, ADroppedLinkIsADeepLink) {
   std::vector<std::string> links;
   DeepLinks::Activated.Add([&](const std::string& link) { links.push_back(link); });
   Run(DropAFileAndALink());
