@@ -133,7 +133,8 @@ SdlContext::~SdlContext() {
   Close();
 }
 
-void SdlContext::OpenWhile(const std::string& title, const std::function<void()>& meanwhile) {
+void SdlContext::OpenWhile(const std::string& title, const std::function<void()>& meanwhile,
+                           const std::function<void()>& whenOpen) {
   std::exception_ptr failure;
   std::thread beside([this, &meanwhile, &failure] {
     try {
@@ -149,9 +150,11 @@ void SdlContext::OpenWhile(const std::string& title, const std::function<void()>
     mayOpen.wait(false);
     Open(title);
     GetTexturesReady(renderer);
+    if (whenOpen) whenOpen();
     SDL_GL_MakeCurrent(window, nullptr);
     Take(rendererOpened);
   } catch (...) {
+    failed = true;
     FailOpening();
     beside.join();
     throw;
