@@ -144,6 +144,7 @@ void SdlContext::OpenWhile(const std::string& title, const std::function<void()>
     }
     // The context can be current on one thread only.
     if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
+    SDL_TLSCleanup();  // SDL frees what it keeps for a thread only for threads of its own.
     LetOpen();
   });
   try {
