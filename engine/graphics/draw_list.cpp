@@ -71,8 +71,7 @@ void DrawList::AddImage(const Image& image, const Mat4& toScreen, Rect area, Col
 TexturePtr DrawList::TextureFor(const Image& image, Vec2 shownSize) {
   if (!image) return nullptr;
   Picture& picture = *image.picture;
-  const Vec2 scales = glm::abs(shownSize) / image.PixelSize();
-  const float scale = std::max(scales.x, scales.y);
+  const float scale = image.ScaleToShowAs(shownSize);
   TexturePtr texture = picture.Request(scale);
 
   if (patience == Patience::WaitForPictures) {

@@ -51,6 +51,15 @@ void Image::Preload(float scale) const {
   if (picture && Drawing::IsOn()) picture->Request(scale * View::Current().PixelsPerUnit() / kPixelsPerUnit);
 }
 
+void Image::PreloadShownAs(Vec2 shownSize) const {
+  if (picture && Drawing::IsOn()) picture->Request(ScaleToShowAs(shownSize));
+}
+
+float Image::ScaleToShowAs(Vec2 shownSize) const {
+  const Vec2 scales = glm::abs(shownSize) / PixelSize();
+  return std::max(scales.x, scales.y);
+}
+
 void Codec<Image>::Read(const Node& node, Image& image, Reader& reader) {
   if (reader.Checking() && !node.Text().empty()) CheckDrawing(node);
   image = Image::Load(node.Text());

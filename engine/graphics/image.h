@@ -44,6 +44,10 @@ class Image {
   // Starts rasterising for showing at `scale` times its size in the world. Does nothing in a run that does
   // not draw.
   void Preload(float scale = 1) const;
+  // The same, for showing it `shownSize` screen pixels large.
+  void PreloadShownAs(Vec2 shownSize) const;
+  // The scale of its pixels that shows it that large.
+  float ScaleToShowAs(Vec2 shownSize) const;
 
  private:
   friend class DrawList;

@@ -48,6 +48,7 @@ Application::Application(const AppSetup& setup)
   try {
     Launch(setup);
   } catch (...) {
+    if (ContentLibrary* library = Backend<ContentLibrary>::Find()) library->DropReadAhead();
     TearDown();
     throw;
   }

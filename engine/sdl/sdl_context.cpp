@@ -133,7 +133,8 @@ SdlContext::~SdlContext() {
   Close();
 }
 
-void SdlContext::OpenWhile(const std::string& title, const std::function<void()>& meanwhile) {
+void SdlContext::OpenWhile(const std::string& title, const std::function<void()>& meanwhile,
+                           const std::function<void()>& whenOpen) {
   std::exception_ptr failure;
   std::thread beside([this, &meanwhile, &failure] {
     try {
@@ -143,15 +144,18 @@ void SdlContext::OpenWhile(const std::string& title, const std::function<void()>
     }
     // The context can be current on one thread only.
     if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
+    SDL_TLSCleanup();  // SDL frees what it keeps for a thread only for threads of its own.
     LetOpen();
   });
   try {
     mayOpen.wait(false);
     Open(title);
     GetTexturesReady(renderer);
+    if (whenOpen) whenOpen();
     SDL_GL_MakeCurrent(window, nullptr);
     Take(rendererOpened);
   } catch (...) {
+    failed = true;
     FailOpening();
     beside.join();
     throw;

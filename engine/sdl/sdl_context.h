@@ -33,10 +33,14 @@ class SdlContext {
 
   // Opens the window, hidden, and its renderer, with the driver's way of drawing textures made ready, while
   // `meanwhile` runs on a thread of its own. That thread may use the context from the start: what needs the
-  // window waits there until it is open, and throws if it cannot be. Returns once both are done, with the
-  // context current on neither thread, so that the next to draw takes it. Throws what opening threw, else
-  // what `meanwhile` threw.
-  void OpenWhile(const std::string& title, const std::function<void()>& meanwhile);
+  // window waits there until it is open, and throws if it cannot be. Once it is open, and before the other
+  // thread may draw, `whenOpen` runs here.
+  // Returns once both are done, with the context current on neither thread, so that the next to draw takes
+  // it. Throws what opening threw, else what `meanwhile` threw.
+  void OpenWhile(const std::string& title, const std::function<void()>& meanwhile,
+                 const std::function<void()>& whenOpen = {});
+  // Whether the window or its renderer could not be opened.
+  bool HasFailed() const { return failed; }
   // Loading the graphics driver holds up every thread that starts meanwhile. So a window that opens while
   // another thread works waits until that has started its own threads and calls this, waits for the window,
   // or has ended.
@@ -80,6 +84,7 @@ class SdlContext {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<FrameFences> fences;  // Only where the swap shows nothing.
   mutable std::atomic<bool> mayOpen = false;
+  std::atomic<bool> failed = false;
   Step windowOpened;
   Step rendererOpened;  // With the driver's way of drawing textures ready, where it opens beside another
                         // thread.

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "engine/content/fields.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 
 namespace morvane {
@@ -62,8 +64,18 @@ bool UiImage::Catches(Vec2 point) const {
   return blocksTouches && GetColor().a > 0 && Area().Contains(point);
 }
 
+// At the size that the next frame will ask for.
 void UiImage::Preload() const {
-  if (image) image.Preload(PictureScale());
+  const Mat4 toScreen = View::Current().WorldToScreenMatrix() * Self().LocalToWorld();
+  if (image) image.PreloadShownAs(WholeSize(Area()) * ScaleOf(toScreen));
+}
+
+float UiImage::BorderScale(const Rect& area) const {
+  return std::min(1.0f, SmallestRatio(area.Size(), slice.Total()));
+}
+
+Vec2 UiImage::WholeSize(const Rect& area) const {
+  return slice.Total() == Vec2(0) ? area.Size() : image.PixelSize() * BorderScale(area);
 }
 
 void UiImage::Paint(DrawList& list, const Mat4& toScreen, Color tint) {
@@ -73,11 +85,9 @@ void UiImage::Paint(DrawList& list, const Mat4& toScreen, Color tint) {
   const Rect shown = FilledPart(area);
   if (!image) return AddCropped(list, list.White(), toScreen, area, DrawList::kWholeTexture, shown, color);
 
-  // Borders that do not fit shrink alike in both directions, so that corners stay round.
   const Vec2 picture = image.PixelSize();
-  const float borderScale = std::min(1.0f, SmallestRatio(area.Size(), slice.Total()));
-  const Vec2 wholeSize = slice.Total() == Vec2(0) ? area.Size() : picture * borderScale;
-  const TexturePtr texture = list.TextureFor(image, wholeSize * ScaleOf(toScreen));
+  const float borderScale = BorderScale(area);
+  const TexturePtr texture = list.TextureFor(image, WholeSize(area) * ScaleOf(toScreen));
 
   const Grid places = Cut(area, slice.bottomLeft * borderScale, slice.topRight * borderScale);
   const Grid uvs = Cut(DrawList::kWholeTexture, slice.bottomLeft / picture, slice.topRight / picture);

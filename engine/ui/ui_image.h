@@ -32,6 +32,10 @@ class UiImage final : public Graphic {
  private:
   void Paint(DrawList& list, const Mat4& toScreen, Color tint) override;
   Rect FilledPart(Rect area) const;
+  // Borders that do not fit shrink alike in both directions, so that corners stay round.
+  float BorderScale(const Rect& area) const;
+  // The size at which the whole picture is drawn, before it is cut into its slices.
+  Vec2 WholeSize(const Rect& area) const;
 };
 
 // Where a picture goes on an object: over its rectangle, or around its own pivot if that has no size.

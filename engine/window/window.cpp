@@ -23,6 +23,7 @@ constexpr glm::ivec2 kSmallestSize{135, 240};
 constexpr glm::ivec2 kIconSize{128, 128};
 constexpr int kUsualRefreshRate = 60;
 constexpr std::chrono::seconds kLongestFirstFrame{1};
+constexpr std::chrono::milliseconds kWhileHeldBack{1};
 
 // How often a minimised window looks for a signal, in milliseconds. Its own events wake it at once.
 constexpr int kMinimisedWait = 250;
@@ -51,14 +52,19 @@ Window::Window(AppSetup setup, const WindowOptions& options)
     : context(std::make_shared<SdlContext>(SdlContext::Display::Desktop, options.size)) {
   const std::string title = setup.info.name;
   Bitmap icon;
-  context->OpenWhile(title, [&] {
-    application.emplace(WithDrawing(std::move(setup)));
-    icon = Image::Load(options.icon).Rasterise(kIconSize);
-    MakeFirstFrame();
-  });
+  context->OpenWhile(
+      title,
+      [&] {
+        application.emplace(WithDrawing(std::move(setup)));
+        icon = Image::Load(options.icon).Rasterise(kIconSize);
+        MakeFirstFrame();
+      },
+      [this] {
+        // Shown before the first frame is, which a hidden window would not show.
+        SDL_SetWindowMinimumSize(context->Window(), kSmallestSize.x, kSmallestSize.y);
+        SDL_ShowWindow(context->Window());
+      });
   if (!icon.Empty()) SDL_SetWindowIcon(context->Window(), ViewAsSurface(icon).get());
-  SDL_SetWindowMinimumSize(context->Window(), kSmallestSize.x, kSmallestSize.y);
-  SDL_ShowWindow(context->Window());
 }
 
 void Window::Run() {
@@ -85,14 +91,16 @@ AppSetup Window::WithDrawing(AppSetup setup) {
   return setup;
 }
 
-// As fast as frames come, until one is shown or a while has gone by: a frame is held back only while its
-// pictures are being rasterised, and then not for long.
+// Frame after frame until one is shown, the window fails to open, or a while has gone by: a frame is held
+// back only while its pictures are being rasterised, and then not for long.
 void Window::MakeFirstFrame() {
   const auto giveUp = std::chrono::steady_clock::now() + kLongestFirstFrame;
-  while (!context->HasPresented() && !Application::QuitRequested() &&
+  while (!context->HasFailed() && !Application::QuitRequested() &&
          std::chrono::steady_clock::now() < giveUp) {
     FitScreen();
     application->Step();
+    if (context->HasPresented()) return;
+    std::this_thread::sleep_for(kWhileHeldBack);  // Leaves the workers the processor.
   }
 }
 

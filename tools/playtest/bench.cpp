@@ -91,7 +91,7 @@ struct Measure {
 // gives what they found by the file that they wrote it in.
 std::map<std::pair<std::string, int>, Figures> MeasureInProcesses(const AppSetup& setup,
                                                                   const std::filesystem::path& folder) {
-  std::vector<Measure> measures;
+  std::vector<Measure> measures{{"survey", 0, [&setup, &folder] { SurveyDrawnGame(setup, folder); }}};
   for (int round = 0; round < kRounds; ++round) {
     Measure game{"game", round, [&setup, &folder, round] { MeasureDrawnGame(setup, folder, round); }};
     // The bare loop replays what a game drew: of its own round, or of the one before when it goes first.
@@ -117,8 +117,9 @@ std::map<std::pair<std::string, int>, Figures> MeasureInProcesses(const AppSetup
       [&](int which, ProcessEnd end) {
         const Measure& measure = measures.at(which);
         if (!end.succeeded) fmt::print(stderr, "bench: the {} measurement failed\n", measure.name);
-        found[{measure.name, measure.round}] =
-            LoadFigures(FileOfRound(folder, measure.name + ".figures", measure.round));
+        found[{measure.name, measure.round}] = LoadFigures(
+            measure.name == "survey" ? folder / "survey.figures"
+                                     : FileOfRound(folder, measure.name + ".figures", measure.round));
       },
       kProcessorSecondsForDrawing);
   return found;
@@ -161,15 +162,15 @@ void PrintDrawn(std::map<std::pair<std::string, int>, Figures>& found) {
                game["map_frame_s"] * 1000, bare["map_frame_s"] * 1000, game["seconds_to_first_frame"],
                bare["seconds_to_first_frame"]);
   }
-  Figures& game = found[{"game", 0}];
+  Figures& survey = found[{"survey", 0}];
   Figures& bare = found[{"bare", 0}];
-  fmt::print(stderr, "bench: peaks of {:.1f} and {:.1f} MiB\n", game["peak_mib"], bare["peak_mib"]);
+  fmt::print(stderr, "bench: peaks of {:.1f} and {:.1f} MiB\n", survey["peak_mib"], bare["peak_mib"]);
   const double level = Median("the level's frame ratio", RatiosOver(found, "level_frame_s"));
   const double map = Median("the map's frame ratio", RatiosOver(found, "map_frame_s"));
   const double firstFrame = Median("first_frame_ratio", RatiosOver(found, "seconds_to_first_frame"));
   Print("frame_ratio", std::isnan(level) || std::isnan(map) ? kNotMeasured : std::max(level, map));
   Print("first_frame_ratio", firstFrame);
-  Print("extra_memory_mib", game["peak_mib"] - bare["peak_mib"]);
+  Print("extra_memory_mib", survey["peak_mib"] - bare["peak_mib"]);
   const Figures& minimised = found[{"minimised", 0}];
   Print("minimised_cpu_percent", minimised.contains("minimised_cpu_share")
                                      ? minimised.at("minimised_cpu_share") * kPercent

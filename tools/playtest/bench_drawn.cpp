@@ -158,55 +158,87 @@ Figures LoadFigures(const std::filesystem::path& file) {
   return figures;
 }
 
+namespace {
+
+// The game drawn at the bench's size, started as its window starts it: the context opens while the game
+// launches and makes its first frame.
+class DrawnGame {
+ public:
+  explicit DrawnGame(AppSetup base)
+      : context(std::make_shared<SdlContext>(SdlContext::Display::None, kScreen)),
+        device(std::make_shared<RecordingDevice>(context)),
+        app(WithDrawing(std::move(base))),
+        player(app) {
+    app.setup.realThreads = true;  // As in the game's window: pictures are rasterised beside the frames.
+    context->OpenWhile("", [this] {
+      app.Launch();
+      app.RunUntil([this] { return device->firstShown.has_value(); });
+    });
+    if (!device->firstShown) throw std::runtime_error("The game showed no frame");
+  }
+
+  // Wins levels and then one more, after which the map comes and offers the next level.
+  void ReachMap(int levelsBefore) {
+    player.ReachLevel();
+    for (int won = 0; won < levelsBefore; ++won) {
+      player.WinLevel();
+      player.GoOn();
+    }
+    game::NimbrelRemoteEntries& entries = game::GameDataManager::Entries();
+    entries.showNextButton = false;
+    entries.showMap = true;
+    player.WinLevel();
+    if (!app.RunUntil([] { return static_cast<bool>(FindPressable(kMapsOffer)); })) {
+      throw std::runtime_error("The map did not offer the next level");
+    }
+  }
+
+ private:
+  AppSetup WithDrawing(AppSetup setup) {
+    setup.info.dataFolder = data.Path();
+    setup.backends.insert(setup.backends.begin(), [device = device] {
+      Screen::Resize(kScreen);
+      Drawing::Start(device);
+    });
+    setup.hooks.insert(setup.hooks.begin(),
+                       {LoadStage::Earliest, [context = context] { context->LetOpen(); }});
+    return setup;
+  }
+
+  const TempFolder data;
+
+ public:
+  const std::shared_ptr<SdlContext> context;
+  const std::shared_ptr<RecordingDevice> device;
+  HeadlessApplication app;
+  Player player;
+};
+
+}  // namespace
+
+void SurveyDrawnGame(AppSetup setup, const std::filesystem::path& folder) {
+  DrawnGame drawn(std::move(setup));
+  drawn.ReachMap(kDrawnLevels);
+  Figures figures{{"peak_mib", PeakMebibytes()}};  // Of the campaign: the search below loads every level.
+  drawn.player.GoOn();  // Off the map: a level spawned under it would not be on show.
+  figures["heaviest_level"] = HeaviestLevel(drawn.app, *drawn.device);
+  drawn.app.Quit();
+  SaveFigures(figures, folder / "survey.figures");
+}
+
 void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int round) {
   const Stopwatch::time_point start = Stopwatch::now();
-  const TempFolder data;
-  setup.info.dataFolder = data.Path();
-  // As the game's window starts: the context opens while the game launches and makes its first frame.
-  const auto context = std::make_shared<SdlContext>(SdlContext::Display::None, kScreen);
-  auto device = std::make_shared<RecordingDevice>(context);
-  setup.backends.insert(setup.backends.begin(), [device] {
-    Screen::Resize(kScreen);
-    Drawing::Start(device);
-  });
-  setup.hooks.insert(setup.hooks.begin(), {LoadStage::Earliest, [context] { context->LetOpen(); }});
-  HeadlessApplication app(std::move(setup));
-  app.setup.realThreads = true;  // As in the game's window: pictures are rasterised beside the frames.
-  Player player(app);
-  Figures figures;
-
-  context->OpenWhile("", [&app, &device] {
-    app.Launch();
-    app.RunUntil([&device] { return device->firstShown.has_value(); });
-  });
-  if (!device->firstShown) throw std::runtime_error("The game showed no frame");
-  figures["seconds_to_first_frame"] = Seconds(*device->firstShown - start);
-
-  player.ReachLevel();
-  const bool first = round == 0;
-  for (int won = 0; first && won < kDrawnLevels; ++won) {
-    player.WinLevel();
-    player.GoOn();
-  }
-  game::NimbrelRemoteEntries& entries = game::GameDataManager::Entries();
-  entries.showNextButton = false;
-  entries.showMap = true;
-  player.WinLevel();
+  DrawnGame drawn(std::move(setup));
+  Figures figures{{"seconds_to_first_frame", Seconds(*drawn.device->firstShown - start)}};
+  drawn.ReachMap(0);
   // Timed once the map has come and offers the next level, not while it comes.
-  if (!app.RunUntil([] { return static_cast<bool>(FindPressable(kMapsOffer)); })) {
-    throw std::runtime_error("The map did not offer the next level");
-  }
-  figures["map_frame_s"] = TimeFrames(app, *device, FileOfRound(folder, "map.frames", round));
-
-  figures["peak_mib"] = PeakMebibytes();  // Of the campaign: the search below loads every level.
-  player.GoOn();                          // Off the map: a level spawned under it would not be on show.
-  const int heaviest =
-      first ? HeaviestLevel(app, *device)
-            : static_cast<int>(LoadFigures(FileOfRound(folder, "game.figures", 0)).at("heaviest_level"));
+  figures["map_frame_s"] = TimeFrames(drawn.app, *drawn.device, FileOfRound(folder, "map.frames", round));
+  drawn.player.GoOn();
+  const int heaviest = static_cast<int>(LoadFigures(folder / "survey.figures").at("heaviest_level"));
   game::LevelInitializer::Instance()->SpawnLevel(heaviest, /*isSpecialLevel=*/false);
-  figures["level_frame_s"] = TimeFrames(app, *device, FileOfRound(folder, "level.frames", round));
+  figures["level_frame_s"] = TimeFrames(drawn.app, *drawn.device, FileOfRound(folder, "level.frames", round));
   figures["heaviest_level"] = heaviest;
-  app.Quit();
+  drawn.app.Quit();
   SaveFigures(figures, FileOfRound(folder, "game.figures", round));
 }
 

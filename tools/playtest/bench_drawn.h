@@ -18,14 +18,17 @@ Figures LoadFigures(const std::filesystem::path& file);
 std::filesystem::path FileOfRound(const std::filesystem::path& folder, std::string_view name, int round);
 
 // Each of these is meant for a process of its own, started before any application, and writes its figures
-// and frames into `folder`. `seconds_to_first_frame`, `level_frame_s`, `map_frame_s` and `peak_mib` are in
-// both of the first two; the game's come first in each round, since the bare loop replays its frames.
+// and frames into `folder`. The survey comes first; then the rounds, whose `seconds_to_first_frame`,
+// `level_frame_s` and `map_frame_s` are in both of the last two.
 
-// The game drawn on SDL's offscreen driver at 540x960. In the first round: a few levels, the map, and the
-// level whose frame is heaviest, which it searches for. In a later round: the map, and the level found.
+// The game drawn on SDL's offscreen driver at 540x960, over a few levels and the map: its `peak_mib`, and the
+// level whose frame is heaviest, which it searches for.
+void SurveyDrawnGame(AppSetup setup, const std::filesystem::path& folder);
+
+// The same game, in a round: its first frame, the map after a level, and the level that the survey found.
 void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int round);
 
-// A bare SDL window and renderer that replays the frames that the game drew in a round.
+// A bare SDL window and renderer that replays the frames that the game drew in a round, and has its peak.
 void MeasureBareLoop(const std::filesystem::path& folder, int round, int drawnInRound);
 
 // The game in its window, minimised once it shows a level: `minimised_cpu_share` of one core.

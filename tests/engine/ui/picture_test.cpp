@@ -105,16 +105,19 @@ class CountingDevice final : public RenderDevice {
 
 // Of a canvas, the first frame's preload starts what the canvas shows, at the scale of each graphic in it.
 TEST_F(UiPreloadTest, APreloadStartsWhatACanvasShowsAtTheScaleItShowsIt) {
-  for (const char* name : {"tag", "sheet", "note"}) {
+  for (const char* name : {"tag", "sheet", "note", "board", "frame"}) {
     WriteContent(fmt::format("art/{}.svg", name), R"(<svg width="40" height="40" viewBox="-20 -20 40 40"/>)");
   }
   const auto device = std::make_shared<CountingDevice>();
   Drawing::Start(device);
   Show(R"({Big: {scale: 3, UiImage: {image: tag}}, Popup: {active: false, UiImage: {image: sheet}},
-           Off: {UiImage: {image: note, enabled: false}}})");
+           Off: {UiImage: {image: note, enabled: false}},
+           Sized: {RectTransform: {size: [400, 300]}, UiImage: {image: board}},
+           Sliced: {RectTransform: {size: [400, 30]}, UiImage: {image: frame, slice: 16}}})");
   Drawing::PreloadShown();
   PictureCache& pictures = PictureCache::Current();
-  for (const auto& [name, started] : {std::pair{"tag", true}, {"sheet", false}, {"note", false}}) {
+  for (const auto& [name, started] :
+       {std::pair{"tag", true}, {"sheet", false}, {"note", false}, {"board", true}, {"frame", true}}) {
     EXPECT_EQ(pictures.Find(name)->IsBusy(), started) << name;
   }
 

@@ -104,12 +104,20 @@ TEST_F(WindowThreadsTest, TheGameLaunchesAndMakesItsFirstFrameWhileTheWindowOpen
   std::thread::id launchedOn;
   AppSetup setup = app.setup;
   setup.hooks.push_back({LoadStage::Earliest, [&launchedOn] { launchedOn = std::this_thread::get_id(); }});
-  int drawn = 0;
-  setup.hooks.push_back({LoadStage::Earliest, [&drawn] { Frame::Draw.Add([&drawn] { ++drawn; }); }});
+  // Each frame is drawn into a window on show.
+  std::vector<bool> drawnOnShow;
+  setup.hooks.push_back({LoadStage::Earliest, [&] {
+                           Frame::Draw.Add([&] {
+                             if (SDL_Window* drawnInto = SDL_GL_GetCurrentWindow()) {
+                               drawnOnShow.push_back(SDL_GetWindowFlags(drawnInto) & SDL_WINDOW_SHOWN);
+                             }
+                           });
+                         }});
   Open(setup);
   EXPECT_NE(launchedOn, std::thread::id());
   EXPECT_NE(launchedOn, std::this_thread::get_id());
-  EXPECT_GE(drawn, 1);
+  EXPECT_THAT(drawnOnShow, testing::Contains(true));
+  EXPECT_THAT(drawnOnShow, testing::Not(testing::Contains(false)));
 
   // And from then on, on this thread.
   std::thread::id steppedOn;
