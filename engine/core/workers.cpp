@@ -1,6 +1,8 @@
 #include "engine/core/workers.h"
 
+#include <array>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -73,6 +75,7 @@ class ThreadWorkers final : public IWorkers {
   }
 
   static void Work(const std::shared_ptr<Pool>& pool) {
+    ReserveThreadHeap();
     while (const auto job = TakeJob(*pool)) job();
   }
 
@@ -104,6 +107,21 @@ class VirtualWorkers final : public IWorkers, public Object {
 };
 
 }  // namespace
+
+void ReserveThreadHeap() {
+#ifdef __GLIBC__
+  // Each below the size from which a block is mapped apart, which the allocator may have as low as 128 KiB.
+  // Together about what parsing that file takes.
+  constexpr std::size_t kBlock = 120 * 1024;
+  constexpr int kBlocks = 32;
+  std::array<void*, kBlocks> blocks{};
+  for (void*& block : blocks) {
+    block = std::malloc(kBlock);
+    if (block) *static_cast<volatile char*>(block) = 0;  // Kept, where an unused block could be left out.
+  }
+  for (void* block : blocks) std::free(block);
+#endif
+}
 
 std::shared_ptr<IWorkers> MakeThreadWorkers() {
   return std::make_shared<ThreadWorkers>();

@@ -20,6 +20,12 @@ class IWorkers {
 // Real threads, started as they are needed.
 std::shared_ptr<IWorkers> MakeThreadWorkers();
 
+// For a thread that allocates much as soon as it starts. Its first allocation gives it a heap of its own,
+// which the C library then grows a page at a time, each with a system call that holds up the page faults of
+// every other thread: parsing the largest settings file grew one by 591 pages as the window's driver loaded
+// beside it. This grows it once, and gives the memory straight back: only the address space stays.
+void ReserveThreadHeap();
+
 // No threads: jobs run in order as the next frame begins, so that a run repeats exactly.
 std::shared_ptr<IWorkers> MakeVirtualWorkers();
 

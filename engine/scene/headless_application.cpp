@@ -18,10 +18,12 @@ void HeadlessApplication::Launch() {
 }
 
 void HeadlessApplication::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    clock->Advance(frameLength);
-    running.value().Step();
-  }
+  for (int i = 0; i < frames; ++i) StepBy(frameLength);
+}
+
+void HeadlessApplication::StepBy(TimeSpan length) {
+  clock->Advance(length);
+  running.value().Step();
 }
 
 void HeadlessApplication::RunFor(double seconds) {

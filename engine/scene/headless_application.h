@@ -22,6 +22,8 @@ class HeadlessApplication {
 
   void SetFrameRate(double framesPerSecond) { frameLength = FromSeconds(1 / framesPerSecond); }
   void Step(int frames = 1);
+  // One frame, `length` of virtual time after the last.
+  void StepBy(TimeSpan length);
   void RunFor(double seconds);
 
   // Steps until the condition holds, and tells whether it did within that many virtual seconds.

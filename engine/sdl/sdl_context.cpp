@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/workers.h"
 #include "engine/graphics/screen.h"
 #include "engine/sdl/frame_fences.h"
 
@@ -137,6 +138,7 @@ void SdlContext::OpenWhile(const std::string& title, const std::function<void()>
                            const std::function<void()>& whenOpen) {
   std::exception_ptr failure;
   std::thread beside([this, &meanwhile, &failure] {
+    ReserveThreadHeap();
     try {
       meanwhile();
     } catch (...) {

@@ -22,8 +22,6 @@ namespace {
 constexpr glm::ivec2 kSmallestSize{135, 240};
 constexpr glm::ivec2 kIconSize{128, 128};
 constexpr int kUsualRefreshRate = 60;
-constexpr std::chrono::seconds kLongestFirstFrame{1};
-constexpr std::chrono::milliseconds kWhileHeldBack{1};
 
 // How often a minimised window looks for a signal, in milliseconds. Its own events wake it at once.
 constexpr int kMinimisedWait = 250;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,11 @@ class Window {
 
   // Drives frames until the window is closed, SIGINT or SIGTERM arrives, or the application asks to quit.
   void Run();
+
+  // How the first frame is waited for: frame after frame on the real clock, with this pause after each that
+  // is held back for its pictures, and for this long at most.
+  static constexpr std::chrono::milliseconds kWhileHeldBack{1};
+  static constexpr std::chrono::seconds kLongestFirstFrame{1};
 
  private:
   AppSetup WithDrawing(AppSetup setup);

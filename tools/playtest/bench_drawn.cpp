@@ -172,7 +172,7 @@ class DrawnGame {
     app.setup.realThreads = true;  // As in the game's window: pictures are rasterised beside the frames.
     context->OpenWhile("", [this] {
       app.Launch();
-      app.RunUntil([this] { return device->firstShown.has_value(); });
+      MakeFirstFrame();
     });
     if (!device->firstShown) throw std::runtime_error("The game showed no frame");
   }
@@ -194,6 +194,20 @@ class DrawnGame {
   }
 
  private:
+  // As the window makes it, on the real clock. A frame is held back while its pictures are rasterised, for
+  // half a second at most: virtual frames in a row would end that wait in a few milliseconds, and show the
+  // splash without its backdrop.
+  void MakeFirstFrame() {
+    const Stopwatch::time_point giveUp = Stopwatch::now() + Window::kLongestFirstFrame;
+    Stopwatch::time_point last = Stopwatch::now();
+    while (!device->firstShown && Stopwatch::now() < giveUp) {
+      const Stopwatch::time_point now = Stopwatch::now();
+      app.StepBy(std::chrono::duration_cast<TimeSpan>(now - last));
+      last = now;
+      if (!device->firstShown) std::this_thread::sleep_for(Window::kWhileHeldBack);
+    }
+  }
+
   AppSetup WithDrawing(AppSetup setup) {
     setup.info.dataFolder = data.Path();
     setup.backends.insert(setup.backends.begin(), [device = device] {
