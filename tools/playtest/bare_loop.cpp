@@ -36,6 +36,7 @@ std::vector<T> Read(std::ifstream& in) {
 
 DrawCalls::Call CallOf(const Batch& batch, bool hasMasks) {
   DrawCalls::Call call{.textureSize = batch.state.texture ? batch.state.texture->Size() : glm::ivec2(1),
+                       .texture = reinterpret_cast<std::uintptr_t>(batch.state.texture.get()),
                        .first = batch.first,
                        .count = batch.count,
                        .clipped = batch.state.clip.has_value(),
@@ -90,11 +91,12 @@ std::vector<DrawCalls> LoadFrames(const std::filesystem::path& file, std::size_t
   return frames;
 }
 
-// The window, its renderer, and a texture of each size that the replayed frames use.
+// The window, its renderer, and the textures that the replayed frames draw with.
 struct BareLoop::Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  std::map<std::pair<int, int>, SDL_Texture*> textures;
+  std::map<std::pair<int, int>, SDL_Texture*> textures;  // Of each size, and layers.
+  std::map<std::uintptr_t, SDL_Texture*> asTheGames;
   std::optional<FrameFences> fences;
 
   // As the game's device does on a driver that shows nothing.
@@ -107,22 +109,32 @@ struct BareLoop::Sdl {
 
   SDL_Texture* Texture(glm::ivec2 size, SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC) {
     SDL_Texture*& texture = textures[{size.x, size.y + (access == SDL_TEXTUREACCESS_TARGET ? 1 << 20 : 0)}];
-    if (!texture) {
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y);
-      std::vector<Pixel> pixels(static_cast<std::size_t>(size.x) * size.y, Pixel{200, 150, 100, 255});
-      if (access == SDL_TEXTUREACCESS_STATIC) {
-        SDL_UpdateTexture(texture, nullptr, pixels.data(), size.x * static_cast<int>(sizeof(Pixel)));
-      }
-      SDL_SetTextureBlendMode(texture, Over());
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // As the game's are sampled.
-    }
+    if (!texture) texture = Make(size, access);
     return texture;
   }
 
-  void Geometry(const DrawCalls& frame, const DrawCalls::Call& call) {
+  SDL_Texture* TextureOf(const DrawCalls::Call& call, Textures kind) {
+    if (kind == Textures::OfEachSize) return Texture(call.textureSize);
+    SDL_Texture*& texture = asTheGames[call.texture];
+    if (!texture) texture = Make(call.textureSize, SDL_TEXTUREACCESS_STATIC);
+    return texture;
+  }
+
+  SDL_Texture* Make(glm::ivec2 size, SDL_TextureAccess access) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y);
+    std::vector<Pixel> pixels(static_cast<std::size_t>(size.x) * size.y, Pixel{200, 150, 100, 255});
+    if (access == SDL_TEXTUREACCESS_STATIC) {
+      SDL_UpdateTexture(texture, nullptr, pixels.data(), size.x * static_cast<int>(sizeof(Pixel)));
+    }
+    SDL_SetTextureBlendMode(texture, Over());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // As the game's are sampled.
+    return texture;
+  }
+
+  void Geometry(const DrawCalls& frame, const DrawCalls::Call& call, Textures kind) {
     constexpr int kStride = sizeof(DeviceVertex);
     const DeviceVertex& first = frame.vertices.at(call.first);
-    SDL_RenderGeometryRaw(renderer, Texture(call.textureSize), &first.position.x, kStride,
+    SDL_RenderGeometryRaw(renderer, TextureOf(call, kind), &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
                           call.count, nullptr, 0, 0);
   }
@@ -130,6 +142,7 @@ struct BareLoop::Sdl {
   ~Sdl() {
     fences.reset();
     for (const auto& [size, texture] : textures) SDL_DestroyTexture(texture);
+    for (const auto& [game, texture] : asTheGames) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -155,28 +168,28 @@ BareLoop::BareLoop(glm::ivec2 size) : sdl(std::make_unique<Sdl>()) {
 
 BareLoop::~BareLoop() = default;
 
-double BareLoop::Replay(const std::vector<DrawCalls>& frames) {
+double BareLoop::Replay(const std::vector<DrawCalls>& frames, Textures textures) {
   // Makes the textures before the clock starts, as the game's are made before its frames.
-  for (const DrawCalls& frame : frames) Draw(frame);
+  for (const DrawCalls& frame : frames) Draw(frame, textures);
   sdl->Finish();
   const Stopwatch::time_point start = Stopwatch::now();
   for (const DrawCalls& frame : frames) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
     }
-    Draw(frame);
+    Draw(frame, textures);
   }
   sdl->Finish();
   return std::chrono::duration<double>(Stopwatch::now() - start).count();
 }
 
 // The same steps as the game's device: masks into a layer, a masked batch into another that the first cuts.
-void BareLoop::Draw(const DrawCalls& frame) {
+void BareLoop::Draw(const DrawCalls& frame, Textures textures) {
   SDL_Renderer* renderer = sdl->renderer;
   if (!frame.masks.empty()) {
     SDL_SetRenderTarget(renderer, sdl->Texture(frame.size, SDL_TEXTUREACCESS_TARGET));
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
-    for (const DrawCalls::Call& mask : frame.masks) sdl->Geometry(frame, mask);
+    for (const DrawCalls::Call& mask : frame.masks) sdl->Geometry(frame, mask, textures);
   }
   SDL_SetRenderTarget(renderer, nullptr);
   const SDL_Rect viewport{0, 0, frame.size.x, frame.size.y};
@@ -193,13 +206,13 @@ void BareLoop::Draw(const DrawCalls& frame) {
       SDL_RenderSetClipRect(renderer, nullptr);
     }
     if (!call.masked) {
-      sdl->Geometry(frame, call);
+      sdl->Geometry(frame, call, textures);
       continue;
     }
     SDL_Texture* layer = sdl->Texture(frame.size + glm::ivec2(0, 1), SDL_TEXTUREACCESS_TARGET);
     SDL_SetRenderTarget(renderer, layer);
     SDL_RenderClear(renderer);
-    sdl->Geometry(frame, call);
+    sdl->Geometry(frame, call, textures);
     SDL_RenderCopy(renderer, sdl->Texture(frame.size, SDL_TEXTUREACCESS_TARGET), nullptr, nullptr);
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetViewport(renderer, &viewport);

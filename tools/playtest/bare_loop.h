@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <vector>
@@ -8,10 +9,12 @@
 
 namespace morvane::playtest {
 
-// One frame's draw calls, as a device got them, with each texture reduced to its size.
+// One frame's draw calls, as a device got them, with each texture reduced to its size and to which of the
+// game's it was.
 struct DrawCalls {
   struct Call {
     glm::ivec2 textureSize{0, 0};
+    std::uintptr_t texture = 0;  // The same for the calls that drew with one texture.
     int first = 0;
     int count = 0;
     bool clipped = false;
@@ -46,12 +49,19 @@ class BareLoop {
   // Real seconds from the start of this loop to its first frame shown.
   double FirstFrameSeconds() const { return firstFrameSeconds; }
 
+  // Which of the loop's textures a call draws with. The renderer joins calls in a row that draw with one
+  // texture, so one texture for each size would join calls that the game's were not.
+  enum class Textures {
+    OfEachSize,     // The least that a loop drawing the frames must hold.
+    AsTheGamesWere  // One for every texture of the game's.
+  };
+
   // Draws the frames once each, in order and as the game's device draws them, and gives the real seconds
   // until the last has been drawn.
-  double Replay(const std::vector<DrawCalls>& frames);
+  double Replay(const std::vector<DrawCalls>& frames, Textures textures = Textures::AsTheGamesWere);
 
  private:
-  void Draw(const DrawCalls& frame);
+  void Draw(const DrawCalls& frame, Textures textures);
 
   struct Sdl;
   std::unique_ptr<Sdl> sdl;

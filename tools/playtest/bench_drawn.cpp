@@ -266,8 +266,8 @@ void MeasureBareLoop(const std::filesystem::path& folder, int round, int drawnIn
   const std::filesystem::path level = FileOfRound(folder, "level.frames", drawnInRound);
   // The loop's own peak, with a texture of each size: the recorded frames that it replays next are the
   // bench's, and weigh more than those the game holds while it records.
-  loop.Replay(LoadFrames(map, 1));
-  loop.Replay(LoadFrames(level, 1));
+  loop.Replay(LoadFrames(map, 1), BareLoop::Textures::OfEachSize);
+  loop.Replay(LoadFrames(level, 1), BareLoop::Textures::OfEachSize);
   figures["peak_mib"] = PeakMebibytes();
   // Over as many frames as the game's time was, held back ones included.
   figures["map_frame_s"] = loop.Replay(LoadFrames(map)) / kTimedFrames;

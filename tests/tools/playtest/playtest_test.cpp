@@ -4,6 +4,7 @@
 
 #include "app/setup.h"
 #include "engine/core/temp_folder.h"
+#include "tools/playtest/bare_loop.h"
 #include "tools/playtest/check.h"
 #include "tools/playtest/processes.h"
 #include "tools/playtest/trial.h"
@@ -119,6 +120,29 @@ TEST_F(PlaytestTest, CheckFindsWhatOnlyTheWholeContentShows) {
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("de"), HasSubstr("Tagline"))));
   EXPECT_THAT(problems, Contains("levels: Level125_LightningAction is used by no level"));
   EXPECT_THAT(problems, Not(Contains(HasSubstr("Level113_DieAction"))));
+}
+
+// The bare loop draws with one texture where the game did, and with two where it had two of a size: the
+// renderer joins calls in a row that share one.
+TEST(DrawCallsTest, KeepWhichTextureEachCallDrewWith) {
+  const TexturePtr first = MakeTexture(Bitmap({8, 8}));
+  const TexturePtr second = MakeTexture(Bitmap({8, 8}));
+  const RenderFrame frame{
+      .size = {16, 16},
+      .vertices = std::vector<DeviceVertex>(9),
+      .batches = {{{first}, 0, 3}, {{second}, 3, 3}, {{first, Rect{{0, 0}, {4, 4}}}, 6, 3}}};
+  const TempFolder folder;
+  SaveFrames({DrawCalls::Of(frame)}, folder.Path() / "frames");
+  const std::vector<DrawCalls> loaded = LoadFrames(folder.Path() / "frames");
+
+  ASSERT_EQ(loaded.size(), 1u);
+  const std::vector<DrawCalls::Call>& calls = loaded.front().calls;
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].textureSize, glm::ivec2(8, 8));
+  EXPECT_EQ(calls[0].textureSize, calls[1].textureSize);
+  EXPECT_NE(calls[0].texture, calls[1].texture);
+  EXPECT_EQ(calls[0].texture, calls[2].texture);
+  EXPECT_TRUE(calls[2].clipped);
 }
 
 TEST(ProcessesTest, ReportsInOrderAndSurvivesACrash) {
