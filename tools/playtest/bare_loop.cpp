@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "engine/sdl/frame_fences.h"
@@ -35,7 +36,7 @@ std::vector<T> Read(std::ifstream& in) {
 }
 
 DrawCalls::Call CallOf(const Batch& batch, bool hasMasks) {
-  DrawCalls::Call call{.textureSize = batch.state.texture ? batch.state.texture->Size() : glm::ivec2(1),
+  DrawCalls::Call call{.textureSize = batch.state.texture->Size(),
                        .texture = reinterpret_cast<std::uintptr_t>(batch.state.texture.get()),
                        .first = batch.first,
                        .count = batch.count,
@@ -53,10 +54,22 @@ SDL_BlendMode Over() {
 
 }  // namespace
 
+// Without the batches that the device passes over: those of a texture with no pixels, which it has no copy
+// of, and those shown only inside masks where the frame has none.
 DrawCalls DrawCalls::Of(const RenderFrame& frame) {
   DrawCalls calls{.size = frame.size, .background = frame.background, .vertices = frame.vertices};
-  for (const Batch& batch : frame.batches) calls.calls.push_back(CallOf(batch, !frame.masks.empty()));
-  for (const Batch& mask : frame.masks) calls.masks.push_back(CallOf(mask, false));
+  const auto drawn = [](const Batch& batch) {
+    const glm::ivec2 size = batch.state.texture->Size();
+    return size.x > 0 && size.y > 0;
+  };
+  for (const Batch& batch : frame.batches) {
+    const bool hidden =
+        frame.masks.empty() && batch.state.maskInteraction == MaskInteraction::VisibleInsideMask;
+    if (drawn(batch) && !hidden) calls.calls.push_back(CallOf(batch, !frame.masks.empty()));
+  }
+  for (const Batch& mask : frame.masks) {
+    if (drawn(mask)) calls.masks.push_back(CallOf(mask, false));
+  }
   return calls;
 }
 
@@ -96,7 +109,9 @@ struct BareLoop::Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::map<std::pair<int, int>, SDL_Texture*> textures;  // Of each size, and layers.
-  std::map<std::uintptr_t, SDL_Texture*> asTheGames;
+  // One for each of the game's, by where it was and its size, which it may have changed. Of one recording:
+  // elsewhere a place means nothing.
+  std::map<std::tuple<std::uintptr_t, int, int>, SDL_Texture*> ofTheGames;
   std::optional<FrameFences> fences;
 
   // As the game's device does on a driver that shows nothing.
@@ -107,6 +122,11 @@ struct BareLoop::Sdl {
 
   void Finish() { fences->Finish(); }
 
+  void ForgetTheGames() {
+    for (const auto& [game, texture] : ofTheGames) SDL_DestroyTexture(texture);
+    ofTheGames.clear();
+  }
+
   SDL_Texture* Texture(glm::ivec2 size, SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC) {
     SDL_Texture*& texture = textures[{size.x, size.y + (access == SDL_TEXTUREACCESS_TARGET ? 1 << 20 : 0)}];
     if (!texture) texture = Make(size, access);
@@ -115,7 +135,7 @@ struct BareLoop::Sdl {
 
   SDL_Texture* TextureOf(const DrawCalls::Call& call, Textures kind) {
     if (kind == Textures::OfEachSize) return Texture(call.textureSize);
-    SDL_Texture*& texture = asTheGames[call.texture];
+    SDL_Texture*& texture = ofTheGames[{call.texture, call.textureSize.x, call.textureSize.y}];
     if (!texture) texture = Make(call.textureSize, SDL_TEXTUREACCESS_STATIC);
     return texture;
   }
@@ -142,7 +162,7 @@ struct BareLoop::Sdl {
   ~Sdl() {
     fences.reset();
     for (const auto& [size, texture] : textures) SDL_DestroyTexture(texture);
-    for (const auto& [game, texture] : asTheGames) SDL_DestroyTexture(texture);
+    ForgetTheGames();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -168,28 +188,29 @@ BareLoop::BareLoop(glm::ivec2 size) : sdl(std::make_unique<Sdl>()) {
 
 BareLoop::~BareLoop() = default;
 
-double BareLoop::Replay(const std::vector<DrawCalls>& frames, Textures textures) {
+double BareLoop::Replay(const std::vector<DrawCalls>& frames, Textures kind) {
   // Makes the textures before the clock starts, as the game's are made before its frames.
-  for (const DrawCalls& frame : frames) Draw(frame, textures);
+  sdl->ForgetTheGames();
+  for (const DrawCalls& frame : frames) Draw(frame, kind);
   sdl->Finish();
   const Stopwatch::time_point start = Stopwatch::now();
   for (const DrawCalls& frame : frames) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
     }
-    Draw(frame, textures);
+    Draw(frame, kind);
   }
   sdl->Finish();
   return std::chrono::duration<double>(Stopwatch::now() - start).count();
 }
 
 // The same steps as the game's device: masks into a layer, a masked batch into another that the first cuts.
-void BareLoop::Draw(const DrawCalls& frame, Textures textures) {
+void BareLoop::Draw(const DrawCalls& frame, Textures kind) {
   SDL_Renderer* renderer = sdl->renderer;
   if (!frame.masks.empty()) {
     SDL_SetRenderTarget(renderer, sdl->Texture(frame.size, SDL_TEXTUREACCESS_TARGET));
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
-    for (const DrawCalls::Call& mask : frame.masks) sdl->Geometry(frame, mask, textures);
+    for (const DrawCalls::Call& mask : frame.masks) sdl->Geometry(frame, mask, kind);
   }
   SDL_SetRenderTarget(renderer, nullptr);
   const SDL_Rect viewport{0, 0, frame.size.x, frame.size.y};
@@ -206,13 +227,13 @@ void BareLoop::Draw(const DrawCalls& frame, Textures textures) {
       SDL_RenderSetClipRect(renderer, nullptr);
     }
     if (!call.masked) {
-      sdl->Geometry(frame, call, textures);
+      sdl->Geometry(frame, call, kind);
       continue;
     }
     SDL_Texture* layer = sdl->Texture(frame.size + glm::ivec2(0, 1), SDL_TEXTUREACCESS_TARGET);
     SDL_SetRenderTarget(renderer, layer);
     SDL_RenderClear(renderer);
-    sdl->Geometry(frame, call, textures);
+    sdl->Geometry(frame, call, kind);
     SDL_RenderCopy(renderer, sdl->Texture(frame.size, SDL_TEXTUREACCESS_TARGET), nullptr, nullptr);
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetViewport(renderer, &viewport);

@@ -9,12 +9,12 @@
 
 namespace morvane::playtest {
 
-// One frame's draw calls, as a device got them, with each texture reduced to its size and to which of the
+// One frame's draw calls, as a device drew them, with each texture reduced to its size and to which of the
 // game's it was.
 struct DrawCalls {
   struct Call {
     glm::ivec2 textureSize{0, 0};
-    std::uintptr_t texture = 0;  // The same for the calls that drew with one texture.
+    std::uintptr_t texture = 0;  // Where the game's texture was: the same for calls that drew with one.
     int first = 0;
     int count = 0;
     bool clipped = false;
@@ -50,18 +50,18 @@ class BareLoop {
   double FirstFrameSeconds() const { return firstFrameSeconds; }
 
   // Which of the loop's textures a call draws with. The renderer joins calls in a row that draw with one
-  // texture, so one texture for each size would join calls that the game's were not.
+  // texture, so one texture for each size would join calls that the game drew apart.
   enum class Textures {
-    OfEachSize,     // The least that a loop drawing the frames must hold.
-    AsTheGamesWere  // One for every texture of the game's.
+    OfEachSize,       // The least that a loop drawing the frames must hold.
+    OfEachOfTheGames  // One for each texture of the game's in the frames.
   };
 
   // Draws the frames once each, in order and as the game's device draws them, and gives the real seconds
   // until the last has been drawn.
-  double Replay(const std::vector<DrawCalls>& frames, Textures textures = Textures::AsTheGamesWere);
+  double Replay(const std::vector<DrawCalls>& frames, Textures kind = Textures::OfEachOfTheGames);
 
  private:
-  void Draw(const DrawCalls& frame, Textures textures);
+  void Draw(const DrawCalls& frame, Textures kind);
 
   struct Sdl;
   std::unique_ptr<Sdl> sdl;

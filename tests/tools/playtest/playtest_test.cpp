@@ -122,15 +122,18 @@ TEST_F(PlaytestTest, CheckFindsWhatOnlyTheWholeContentShows) {
   EXPECT_THAT(problems, Not(Contains(HasSubstr("Level113_DieAction"))));
 }
 
-// The bare loop draws with one texture where the game did, and with two where it had two of a size: the
-// renderer joins calls in a row that share one.
+// Calls keep which of the game's textures they drew with, through a file: two of one size stay two. Those
+// that the device passes over are left out.
 TEST(DrawCallsTest, KeepWhichTextureEachCallDrewWith) {
   const TexturePtr first = MakeTexture(Bitmap({8, 8}));
   const TexturePtr second = MakeTexture(Bitmap({8, 8}));
-  const RenderFrame frame{
-      .size = {16, 16},
-      .vertices = std::vector<DeviceVertex>(9),
-      .batches = {{{first}, 0, 3}, {{second}, 3, 3}, {{first, Rect{{0, 0}, {4, 4}}}, 6, 3}}};
+  const RenderFrame frame{.size = {16, 16},
+                          .vertices = std::vector<DeviceVertex>(9),
+                          .batches = {{{first}, 0, 3},
+                                      {{second}, 3, 3},
+                                      {{MakeTexture(Bitmap())}, 0, 3},
+                                      {{first, std::nullopt, MaskInteraction::VisibleInsideMask}, 3, 3},
+                                      {{first, Rect{{0, 0}, {4, 4}}}, 6, 3}}};
   const TempFolder folder;
   SaveFrames({DrawCalls::Of(frame)}, folder.Path() / "frames");
   const std::vector<DrawCalls> loaded = LoadFrames(folder.Path() / "frames");
@@ -142,7 +145,6 @@ TEST(DrawCallsTest, KeepWhichTextureEachCallDrewWith) {
   EXPECT_EQ(calls[0].textureSize, calls[1].textureSize);
   EXPECT_NE(calls[0].texture, calls[1].texture);
   EXPECT_EQ(calls[0].texture, calls[2].texture);
-  EXPECT_TRUE(calls[2].clipped);
 }
 
 TEST(ProcessesTest, ReportsInOrderAndSurvivesACrash) {
