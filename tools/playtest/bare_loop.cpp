@@ -169,8 +169,7 @@ struct BareLoop::Sdl {
   }
 };
 
-BareLoop::BareLoop(glm::ivec2 size) : sdl(std::make_unique<Sdl>()) {
-  const Stopwatch::time_point start = Stopwatch::now();
+BareLoop::BareLoop(glm::ivec2 size, const DrawCalls& first) : sdl(std::make_unique<Sdl>()) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
   sdl->window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -179,11 +178,8 @@ BareLoop::BareLoop(glm::ivec2 size) : sdl(std::make_unique<Sdl>()) {
   sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!sdl->renderer) throw std::runtime_error(SDL_GetError());
   sdl->fences.emplace();
-  SDL_SetRenderDrawColor(sdl->renderer, 0, 0, 0, 255);
-  SDL_RenderClear(sdl->renderer);
-  sdl->Present();
+  Draw(first, Textures::OfEachOfTheGames);
   sdl->Finish();
-  firstFrameSeconds = std::chrono::duration<double>(Stopwatch::now() - start).count();
 }
 
 BareLoop::~BareLoop() = default;

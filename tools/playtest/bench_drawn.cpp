@@ -76,6 +76,7 @@ class RecordingDevice final : public RenderDevice {
     if (firstShown) return;
     Finish();  // As the bare loop's first frame, it is shown once it is drawn.
     firstShown = Stopwatch::now();
+    first = DrawCalls::Of(frame);
   }
 
   Bitmap Capture(const RenderFrame& frame) override { return device.Capture(frame); }
@@ -84,6 +85,7 @@ class RecordingDevice final : public RenderDevice {
   void Finish() { context->Finish(); }
 
   std::optional<Stopwatch::time_point> firstShown;
+  std::optional<DrawCalls> first;  // The draw calls of the frame first shown.
   std::size_t lastVertices = 0;
   int shown = 0;
   int made = 0;  // Textures.
@@ -244,6 +246,7 @@ void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int r
   const Stopwatch::time_point start = Stopwatch::now();
   DrawnGame drawn(std::move(setup));
   Figures figures{{"seconds_to_first_frame", Seconds(*drawn.device->firstShown - start)}};
+  SaveFrames({*drawn.device->first}, FileOfRound(folder, "first.frames", round));
   drawn.ReachMap(0);
   // Timed once the map has come and offers the next level, not while it comes.
   figures["map_frame_s"] = TimeFrames(drawn.app, *drawn.device, FileOfRound(folder, "map.frames", round));
@@ -257,9 +260,11 @@ void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int r
 }
 
 void MeasureBareLoop(const std::filesystem::path& folder, int round, int drawnInRound) {
+  // Read before the clock starts: a program that draws these calls has them in its code.
+  const std::vector<DrawCalls> first = LoadFrames(FileOfRound(folder, "first.frames", drawnInRound));
   const Stopwatch::time_point start = Stopwatch::now();
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  BareLoop loop(kScreen);
+  BareLoop loop(kScreen, first.at(0));
   Figures figures;
   figures["seconds_to_first_frame"] = Seconds(Stopwatch::now() - start);
   const std::filesystem::path map = FileOfRound(folder, "map.frames", drawnInRound);
