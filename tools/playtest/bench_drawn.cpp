@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "engine/core/temp_folder.h"
@@ -27,6 +28,7 @@ using Stopwatch = std::chrono::steady_clock;
 constexpr glm::ivec2 kScreen{540, 960};
 constexpr int kDrawnLevels = 4;      // Won by touch before the map, with drawing on.
 constexpr int kTimedFrames = 240;    // Over which a frame's time is the mean.
+constexpr int kStretches = 3;        // Of timed frames, in a row.
 constexpr int kSettlingFrames = 60;  // After a level or the map appears, before a frame is timed.
 // Of each level, to find the heaviest: twice, with a pause for the workers to rasterise it.
 constexpr int kScanFrames = 20;
@@ -97,30 +99,36 @@ class RecordingDevice final : public RenderDevice {
   SdlDevice device;
 };
 
-// Lets the workers rasterise what the screen shows, then gives the mean real seconds of a frame, up to when
-// the last of them has been drawn, and keeps the draw calls of the frames shown.
-double TimeFrames(HeadlessApplication& app, RecordingDevice& device, const std::filesystem::path& file) {
+// Lets the workers rasterise what the screen shows, then times stretches of frames one after another. Gives
+// the mean real seconds of a frame, up to when the last of a stretch has been drawn, in the quickest stretch:
+// the machine's load comes and goes within seconds, and weighs least on that one. Keeps the draw calls of the
+// frames shown in each stretch, in `files`.
+double TimeFrames(HeadlessApplication& app, RecordingDevice& device,
+                  const std::vector<std::filesystem::path>& files) {
   app.Step(kSettlingFrames);
   std::this_thread::sleep_for(kSettling);
   app.Step(kSettlingFrames);
-  device.recorded.clear();
-  device.recorded.reserve(kTimedFrames);
-  const int madeBefore = device.made;
-  device.records = true;
-  const Stopwatch::time_point start = Stopwatch::now();
-  app.Step(kTimedFrames);
-  device.Finish();
-  const double seconds = Seconds(Stopwatch::now() - start) / kTimedFrames;
-  device.records = false;
-  if (device.made != madeBefore) {
-    fmt::print(stderr, "bench: {} textures were made in the timed frames\n", device.made - madeBefore);
+  double quickest = std::numeric_limits<double>::infinity();
+  for (const std::filesystem::path& file : files) {
+    device.recorded.clear();
+    device.recorded.reserve(kTimedFrames);
+    const int madeBefore = device.made;
+    device.records = true;
+    const Stopwatch::time_point start = Stopwatch::now();
+    app.Step(kTimedFrames);
+    device.Finish();
+    quickest = std::min(quickest, Seconds(Stopwatch::now() - start) / kTimedFrames);
+    device.records = false;
+    if (device.made != madeBefore) {
+      fmt::print(stderr, "bench: {} textures were made in the timed frames\n", device.made - madeBefore);
+    }
+    if (std::ssize(device.recorded) != kTimedFrames) {
+      fmt::print(stderr, "bench: only {} of {} timed frames were shown\n", device.recorded.size(),
+                 kTimedFrames);
+    }
+    SaveFrames(device.recorded, file);
   }
-  if (std::ssize(device.recorded) != kTimedFrames) {
-    fmt::print(stderr, "bench: only {} of {} timed frames were shown\n", device.recorded.size(),
-               kTimedFrames);
-  }
-  SaveFrames(device.recorded, file);
-  return seconds;
+  return quickest;
 }
 
 // The place in the order of the level whose frame has the most vertices.
@@ -151,6 +159,20 @@ void SaveFigures(const Figures& figures, const std::filesystem::path& file) {
 std::filesystem::path FileOfRound(const std::filesystem::path& folder, std::string_view name, int round) {
   return folder / fmt::format("{}.{}", round, name);
 }
+
+namespace {
+
+// The draw calls of each stretch of timed frames of a scene, in a round.
+std::vector<std::filesystem::path> StretchesOf(const std::filesystem::path& folder, std::string_view scene,
+                                               int round) {
+  std::vector<std::filesystem::path> files;
+  for (int stretch = 0; stretch < kStretches; ++stretch) {
+    files.push_back(FileOfRound(folder, fmt::format("{}.{}.frames", scene, stretch), round));
+  }
+  return files;
+}
+
+}  // namespace
 
 Figures LoadFigures(const std::filesystem::path& file) {
   Figures figures;
@@ -249,11 +271,11 @@ void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int r
   SaveFrames({*drawn.device->first}, FileOfRound(folder, "first.frames", round));
   drawn.ReachMap(0);
   // Timed once the map has come and offers the next level, not while it comes.
-  figures["map_frame_s"] = TimeFrames(drawn.app, *drawn.device, FileOfRound(folder, "map.frames", round));
+  figures["map_frame_s"] = TimeFrames(drawn.app, *drawn.device, StretchesOf(folder, "map", round));
   drawn.player.GoOn();
   const int heaviest = static_cast<int>(LoadFigures(folder / "survey.figures").at("heaviest_level"));
   game::LevelInitializer::Instance()->SpawnLevel(heaviest, /*isSpecialLevel=*/false);
-  figures["level_frame_s"] = TimeFrames(drawn.app, *drawn.device, FileOfRound(folder, "level.frames", round));
+  figures["level_frame_s"] = TimeFrames(drawn.app, *drawn.device, StretchesOf(folder, "level", round));
   figures["heaviest_level"] = heaviest;
   drawn.app.Quit();
   SaveFigures(figures, FileOfRound(folder, "game.figures", round));
@@ -267,16 +289,24 @@ void MeasureBareLoop(const std::filesystem::path& folder, int round, int drawnIn
   BareLoop loop(kScreen, first.at(0));
   Figures figures;
   figures["seconds_to_first_frame"] = Seconds(Stopwatch::now() - start);
-  const std::filesystem::path map = FileOfRound(folder, "map.frames", drawnInRound);
-  const std::filesystem::path level = FileOfRound(folder, "level.frames", drawnInRound);
+  const std::vector<std::filesystem::path> map = StretchesOf(folder, "map", drawnInRound);
+  const std::vector<std::filesystem::path> level = StretchesOf(folder, "level", drawnInRound);
   // The loop's own peak, with a texture of each size: the recorded frames that it replays next are the
   // bench's, and weigh more than those the game holds while it records.
-  loop.Replay(LoadFrames(map, 1), BareLoop::Textures::OfEachSize);
-  loop.Replay(LoadFrames(level, 1), BareLoop::Textures::OfEachSize);
+  loop.Replay(LoadFrames(map.front(), 1), BareLoop::Textures::OfEachSize);
+  loop.Replay(LoadFrames(level.front(), 1), BareLoop::Textures::OfEachSize);
   figures["peak_mib"] = PeakMebibytes();
-  // Over as many frames as the game's time was, held back ones included.
-  figures["map_frame_s"] = loop.Replay(LoadFrames(map)) / kTimedFrames;
-  figures["level_frame_s"] = loop.Replay(LoadFrames(level)) / kTimedFrames;
+  // Each stretch over as many frames as the game's time was, held back ones included; the quickest, as the
+  // game's.
+  const auto quickest = [&loop](const std::vector<std::filesystem::path>& stretches) {
+    double seconds = std::numeric_limits<double>::infinity();
+    for (const std::filesystem::path& stretch : stretches) {
+      seconds = std::min(seconds, loop.Replay(LoadFrames(stretch)) / kTimedFrames);
+    }
+    return seconds;
+  };
+  figures["map_frame_s"] = quickest(map);
+  figures["level_frame_s"] = quickest(level);
   SaveFigures(figures, FileOfRound(folder, "bare.figures", round));
 }
 
