@@ -142,8 +142,8 @@ struct BareLoop::Sdl {
 
   SDL_Texture* Make(glm::ivec2 size, SDL_TextureAccess access) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y);
-    std::vector<Pixel> pixels(static_cast<std::size_t>(size.x) * size.y, Pixel{200, 150, 100, 255});
     if (access == SDL_TEXTUREACCESS_STATIC) {
+      const std::vector<Pixel> pixels(static_cast<std::size_t>(size.x) * size.y, Pixel{200, 150, 100, 255});
       SDL_UpdateTexture(texture, nullptr, pixels.data(), size.x * static_cast<int>(sizeof(Pixel)));
     }
     SDL_SetTextureBlendMode(texture, Over());
@@ -178,6 +178,10 @@ BareLoop::BareLoop(glm::ivec2 size, const DrawCalls& first) : sdl(std::make_uniq
   sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!sdl->renderer) throw std::runtime_error(SDL_GetError());
   sdl->fences.emplace();
+  // Written before the frame is drawn, as the game's device writes its own.
+  for (const auto* calls : {&first.masks, &first.calls}) {
+    for (const DrawCalls::Call& call : *calls) sdl->TextureOf(call, Textures::OfEachOfTheGames);
+  }
   Draw(first, Textures::OfEachOfTheGames);
   sdl->Finish();
 }

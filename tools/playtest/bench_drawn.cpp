@@ -78,7 +78,7 @@ class RecordingDevice final : public RenderDevice {
     if (firstShown) return;
     Finish();  // As the bare loop's first frame, it is shown once it is drawn.
     firstShown = Stopwatch::now();
-    first = DrawCalls::Of(frame);
+    firstFrame = DrawCalls::Of(frame);
   }
 
   Bitmap Capture(const RenderFrame& frame) override { return device.Capture(frame); }
@@ -87,7 +87,7 @@ class RecordingDevice final : public RenderDevice {
   void Finish() { context->Finish(); }
 
   std::optional<Stopwatch::time_point> firstShown;
-  std::optional<DrawCalls> first;  // The draw calls of the frame first shown.
+  std::optional<DrawCalls> firstFrame;  // Its draw calls.
   std::size_t lastVertices = 0;
   int shown = 0;
   int made = 0;  // Textures.
@@ -99,6 +99,16 @@ class RecordingDevice final : public RenderDevice {
   SdlDevice device;
 };
 
+// The draw calls of each stretch of timed frames of a scene, in a round.
+std::vector<std::filesystem::path> StretchesOf(const std::filesystem::path& folder, std::string_view scene,
+                                               int round) {
+  std::vector<std::filesystem::path> files;
+  for (int stretch = 0; stretch < kStretches; ++stretch) {
+    files.push_back(FileOfRound(folder, fmt::format("{}.{}.frames", scene, stretch), round));
+  }
+  return files;
+}
+
 // Lets the workers rasterise what the screen shows, then times stretches of frames one after another. Gives
 // the mean real seconds of a frame, up to when the last of a stretch has been drawn, in the quickest stretch:
 // the machine's load comes and goes within seconds, and weighs least on that one. Keeps the draw calls of the
@@ -109,7 +119,9 @@ double TimeFrames(HeadlessApplication& app, RecordingDevice& device,
   std::this_thread::sleep_for(kSettling);
   app.Step(kSettlingFrames);
   double quickest = std::numeric_limits<double>::infinity();
-  for (const std::filesystem::path& file : files) {
+  // Saved once all are timed, so that no stretch is timed while the system writes another.
+  std::vector<std::vector<DrawCalls>> stretches;
+  for (std::size_t stretch = 0; stretch < files.size(); ++stretch) {
     device.recorded.clear();
     device.recorded.reserve(kTimedFrames);
     const int madeBefore = device.made;
@@ -122,12 +134,16 @@ double TimeFrames(HeadlessApplication& app, RecordingDevice& device,
     if (device.made != madeBefore) {
       fmt::print(stderr, "bench: {} textures were made in the timed frames\n", device.made - madeBefore);
     }
+    // A stretch replayed with no frames would take no time at all.
+    if (device.recorded.empty()) throw std::runtime_error("The game showed none of the timed frames");
     if (std::ssize(device.recorded) != kTimedFrames) {
       fmt::print(stderr, "bench: only {} of {} timed frames were shown\n", device.recorded.size(),
                  kTimedFrames);
     }
-    SaveFrames(device.recorded, file);
+    stretches.push_back(std::move(device.recorded));
   }
+  for (std::size_t stretch = 0; stretch < files.size(); ++stretch)
+    SaveFrames(stretches[stretch], files[stretch]);
   return quickest;
 }
 
@@ -159,20 +175,6 @@ void SaveFigures(const Figures& figures, const std::filesystem::path& file) {
 std::filesystem::path FileOfRound(const std::filesystem::path& folder, std::string_view name, int round) {
   return folder / fmt::format("{}.{}", round, name);
 }
-
-namespace {
-
-// The draw calls of each stretch of timed frames of a scene, in a round.
-std::vector<std::filesystem::path> StretchesOf(const std::filesystem::path& folder, std::string_view scene,
-                                               int round) {
-  std::vector<std::filesystem::path> files;
-  for (int stretch = 0; stretch < kStretches; ++stretch) {
-    files.push_back(FileOfRound(folder, fmt::format("{}.{}.frames", scene, stretch), round));
-  }
-  return files;
-}
-
-}  // namespace
 
 Figures LoadFigures(const std::filesystem::path& file) {
   Figures figures;
@@ -219,7 +221,7 @@ class DrawnGame {
 
  private:
   // As the window makes it, on the real clock. A frame is held back while its pictures are rasterised, for
-  // half a second at most: virtual frames in a row would end that wait in a few milliseconds, and show the
+  // a second at most: virtual frames in a row would end that wait in a few milliseconds, and show the
   // splash without its backdrop.
   void MakeFirstFrame() {
     const Stopwatch::time_point giveUp = Stopwatch::now() + Window::kLongestFirstFrame;
@@ -268,7 +270,7 @@ void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int r
   const Stopwatch::time_point start = Stopwatch::now();
   DrawnGame drawn(std::move(setup));
   Figures figures{{"seconds_to_first_frame", Seconds(*drawn.device->firstShown - start)}};
-  SaveFrames({*drawn.device->first}, FileOfRound(folder, "first.frames", round));
+  SaveFrames({*drawn.device->firstFrame}, FileOfRound(folder, "first.frames", round));
   drawn.ReachMap(0);
   // Timed once the map has come and offers the next level, not while it comes.
   figures["map_frame_s"] = TimeFrames(drawn.app, *drawn.device, StretchesOf(folder, "map", round));
