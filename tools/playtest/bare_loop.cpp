@@ -142,8 +142,8 @@ struct BareLoop::Sdl {
 
   SDL_Texture* Make(glm::ivec2 size, SDL_TextureAccess access) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y);
-    std::vector<Pixel> pixels(static_cast<std::size_t>(size.x) * size.y, Pixel{200, 150, 100, 255});
     if (access == SDL_TEXTUREACCESS_STATIC) {
+      const std::vector<Pixel> pixels(static_cast<std::size_t>(size.x) * size.y, Pixel{200, 150, 100, 255});
       SDL_UpdateTexture(texture, nullptr, pixels.data(), size.x * static_cast<int>(sizeof(Pixel)));
     }
     SDL_SetTextureBlendMode(texture, Over());
@@ -169,8 +169,7 @@ struct BareLoop::Sdl {
   }
 };
 
-BareLoop::BareLoop(glm::ivec2 size) : sdl(std::make_unique<Sdl>()) {
-  const Stopwatch::time_point start = Stopwatch::now();
+BareLoop::BareLoop(glm::ivec2 size, const DrawCalls& first) : sdl(std::make_unique<Sdl>()) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
   sdl->window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -179,11 +178,12 @@ BareLoop::BareLoop(glm::ivec2 size) : sdl(std::make_unique<Sdl>()) {
   sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!sdl->renderer) throw std::runtime_error(SDL_GetError());
   sdl->fences.emplace();
-  SDL_SetRenderDrawColor(sdl->renderer, 0, 0, 0, 255);
-  SDL_RenderClear(sdl->renderer);
-  sdl->Present();
+  // Written before the frame is drawn, as the game's device writes its own.
+  for (const auto* calls : {&first.masks, &first.calls}) {
+    for (const DrawCalls::Call& call : *calls) sdl->TextureOf(call, Textures::OfEachOfTheGames);
+  }
+  Draw(first, Textures::OfEachOfTheGames);
   sdl->Finish();
-  firstFrameSeconds = std::chrono::duration<double>(Stopwatch::now() - start).count();
 }
 
 BareLoop::~BareLoop() = default;

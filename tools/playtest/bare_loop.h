@@ -40,14 +40,12 @@ std::vector<DrawCalls> LoadFrames(const std::filesystem::path& file,
 // A plain SDL window and renderer, with nothing of the game: what the game's figures are measured against.
 class BareLoop {
  public:
-  // Opens SDL's video, the window and the renderer, and shows a first, empty frame.
-  explicit BareLoop(glm::ivec2 size);
+  // Opens SDL's video, the window and the renderer, and shows `first` once it is drawn: the game's own first
+  // frame, with a texture of each of the game's made and written as it draws.
+  BareLoop(glm::ivec2 size, const DrawCalls& first);
   ~BareLoop();
   BareLoop(const BareLoop&) = delete;
   BareLoop& operator=(const BareLoop&) = delete;
-
-  // Real seconds from the start of this loop to its first frame shown.
-  double FirstFrameSeconds() const { return firstFrameSeconds; }
 
   // Which of the loop's textures a call draws with. The renderer joins calls in a row that draw with one
   // texture, so one texture for each size would join calls that the game drew apart.
@@ -65,7 +63,6 @@ class BareLoop {
 
   struct Sdl;
   std::unique_ptr<Sdl> sdl;
-  double firstFrameSeconds = 0;
 };
 
 }  // namespace morvane::playtest

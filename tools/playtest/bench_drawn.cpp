@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "engine/core/temp_folder.h"
@@ -27,6 +28,7 @@ using Stopwatch = std::chrono::steady_clock;
 constexpr glm::ivec2 kScreen{540, 960};
 constexpr int kDrawnLevels = 4;      // Won by touch before the map, with drawing on.
 constexpr int kTimedFrames = 240;    // Over which a frame's time is the mean.
+constexpr int kStretches = 3;        // Of timed frames, in a row.
 constexpr int kSettlingFrames = 60;  // After a level or the map appears, before a frame is timed.
 // Of each level, to find the heaviest: twice, with a pause for the workers to rasterise it.
 constexpr int kScanFrames = 20;
@@ -76,6 +78,7 @@ class RecordingDevice final : public RenderDevice {
     if (firstShown) return;
     Finish();  // As the bare loop's first frame, it is shown once it is drawn.
     firstShown = Stopwatch::now();
+    firstFrame = DrawCalls::Of(frame);
   }
 
   Bitmap Capture(const RenderFrame& frame) override { return device.Capture(frame); }
@@ -84,6 +87,7 @@ class RecordingDevice final : public RenderDevice {
   void Finish() { context->Finish(); }
 
   std::optional<Stopwatch::time_point> firstShown;
+  std::optional<DrawCalls> firstFrame;  // Its draw calls.
   std::size_t lastVertices = 0;
   int shown = 0;
   int made = 0;  // Textures.
@@ -95,30 +99,52 @@ class RecordingDevice final : public RenderDevice {
   SdlDevice device;
 };
 
-// Lets the workers rasterise what the screen shows, then gives the mean real seconds of a frame, up to when
-// the last of them has been drawn, and keeps the draw calls of the frames shown.
-double TimeFrames(HeadlessApplication& app, RecordingDevice& device, const std::filesystem::path& file) {
+// The draw calls of each stretch of timed frames of a scene, in a round.
+std::vector<std::filesystem::path> StretchesOf(const std::filesystem::path& folder, std::string_view scene,
+                                               int round) {
+  std::vector<std::filesystem::path> files;
+  for (int stretch = 0; stretch < kStretches; ++stretch) {
+    files.push_back(FileOfRound(folder, fmt::format("{}.{}.frames", scene, stretch), round));
+  }
+  return files;
+}
+
+// Lets the workers rasterise what the screen shows, then times stretches of frames one after another. Gives
+// the mean real seconds of a frame, up to when the last of a stretch has been drawn, in the quickest stretch:
+// the machine's load comes and goes within seconds, and weighs least on that one. Keeps the draw calls of the
+// frames shown in each stretch, in `files`.
+double TimeFrames(HeadlessApplication& app, RecordingDevice& device,
+                  const std::vector<std::filesystem::path>& files) {
   app.Step(kSettlingFrames);
   std::this_thread::sleep_for(kSettling);
   app.Step(kSettlingFrames);
-  device.recorded.clear();
-  device.recorded.reserve(kTimedFrames);
-  const int madeBefore = device.made;
-  device.records = true;
-  const Stopwatch::time_point start = Stopwatch::now();
-  app.Step(kTimedFrames);
-  device.Finish();
-  const double seconds = Seconds(Stopwatch::now() - start) / kTimedFrames;
-  device.records = false;
-  if (device.made != madeBefore) {
-    fmt::print(stderr, "bench: {} textures were made in the timed frames\n", device.made - madeBefore);
+  double quickest = std::numeric_limits<double>::infinity();
+  // Saved once all are timed, so that no stretch is timed while the system writes another.
+  std::vector<std::vector<DrawCalls>> stretches;
+  for (std::size_t stretch = 0; stretch < files.size(); ++stretch) {
+    device.recorded.clear();
+    device.recorded.reserve(kTimedFrames);
+    const int madeBefore = device.made;
+    device.records = true;
+    const Stopwatch::time_point start = Stopwatch::now();
+    app.Step(kTimedFrames);
+    device.Finish();
+    quickest = std::min(quickest, Seconds(Stopwatch::now() - start) / kTimedFrames);
+    device.records = false;
+    if (device.made != madeBefore) {
+      fmt::print(stderr, "bench: {} textures were made in the timed frames\n", device.made - madeBefore);
+    }
+    // A stretch replayed with no frames would take no time at all.
+    if (device.recorded.empty()) throw std::runtime_error("The game showed none of the timed frames");
+    if (std::ssize(device.recorded) != kTimedFrames) {
+      fmt::print(stderr, "bench: only {} of {} timed frames were shown\n", device.recorded.size(),
+                 kTimedFrames);
+    }
+    stretches.push_back(std::move(device.recorded));
   }
-  if (std::ssize(device.recorded) != kTimedFrames) {
-    fmt::print(stderr, "bench: only {} of {} timed frames were shown\n", device.recorded.size(),
-               kTimedFrames);
-  }
-  SaveFrames(device.recorded, file);
-  return seconds;
+  for (std::size_t stretch = 0; stretch < files.size(); ++stretch)
+    SaveFrames(stretches[stretch], files[stretch]);
+  return quickest;
 }
 
 // The place in the order of the level whose frame has the most vertices.
@@ -195,7 +221,7 @@ class DrawnGame {
 
  private:
   // As the window makes it, on the real clock. A frame is held back while its pictures are rasterised, for
-  // half a second at most: virtual frames in a row would end that wait in a few milliseconds, and show the
+  // a second at most: virtual frames in a row would end that wait in a few milliseconds, and show the
   // splash without its backdrop.
   void MakeFirstFrame() {
     const Stopwatch::time_point giveUp = Stopwatch::now() + Window::kLongestFirstFrame;
@@ -244,34 +270,45 @@ void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int r
   const Stopwatch::time_point start = Stopwatch::now();
   DrawnGame drawn(std::move(setup));
   Figures figures{{"seconds_to_first_frame", Seconds(*drawn.device->firstShown - start)}};
+  SaveFrames({*drawn.device->firstFrame}, FileOfRound(folder, "first.frames", round));
   drawn.ReachMap(0);
   // Timed once the map has come and offers the next level, not while it comes.
-  figures["map_frame_s"] = TimeFrames(drawn.app, *drawn.device, FileOfRound(folder, "map.frames", round));
+  figures["map_frame_s"] = TimeFrames(drawn.app, *drawn.device, StretchesOf(folder, "map", round));
   drawn.player.GoOn();
   const int heaviest = static_cast<int>(LoadFigures(folder / "survey.figures").at("heaviest_level"));
   game::LevelInitializer::Instance()->SpawnLevel(heaviest, /*isSpecialLevel=*/false);
-  figures["level_frame_s"] = TimeFrames(drawn.app, *drawn.device, FileOfRound(folder, "level.frames", round));
+  figures["level_frame_s"] = TimeFrames(drawn.app, *drawn.device, StretchesOf(folder, "level", round));
   figures["heaviest_level"] = heaviest;
   drawn.app.Quit();
   SaveFigures(figures, FileOfRound(folder, "game.figures", round));
 }
 
 void MeasureBareLoop(const std::filesystem::path& folder, int round, int drawnInRound) {
+  // Read before the clock starts: a program that draws these calls has them in its code.
+  const std::vector<DrawCalls> first = LoadFrames(FileOfRound(folder, "first.frames", drawnInRound));
   const Stopwatch::time_point start = Stopwatch::now();
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  BareLoop loop(kScreen);
+  BareLoop loop(kScreen, first.at(0));
   Figures figures;
   figures["seconds_to_first_frame"] = Seconds(Stopwatch::now() - start);
-  const std::filesystem::path map = FileOfRound(folder, "map.frames", drawnInRound);
-  const std::filesystem::path level = FileOfRound(folder, "level.frames", drawnInRound);
+  const std::vector<std::filesystem::path> map = StretchesOf(folder, "map", drawnInRound);
+  const std::vector<std::filesystem::path> level = StretchesOf(folder, "level", drawnInRound);
   // The loop's own peak, with a texture of each size: the recorded frames that it replays next are the
   // bench's, and weigh more than those the game holds while it records.
-  loop.Replay(LoadFrames(map, 1), BareLoop::Textures::OfEachSize);
-  loop.Replay(LoadFrames(level, 1), BareLoop::Textures::OfEachSize);
+  loop.Replay(LoadFrames(map.front(), 1), BareLoop::Textures::OfEachSize);
+  loop.Replay(LoadFrames(level.front(), 1), BareLoop::Textures::OfEachSize);
   figures["peak_mib"] = PeakMebibytes();
-  // Over as many frames as the game's time was, held back ones included.
-  figures["map_frame_s"] = loop.Replay(LoadFrames(map)) / kTimedFrames;
-  figures["level_frame_s"] = loop.Replay(LoadFrames(level)) / kTimedFrames;
+  // Each stretch over as many frames as the game's time was, held back ones included; the quickest, as the
+  // game's.
+  const auto quickest = [&loop](const std::vector<std::filesystem::path>& stretches) {
+    double seconds = std::numeric_limits<double>::infinity();
+    for (const std::filesystem::path& stretch : stretches) {
+      seconds = std::min(seconds, loop.Replay(LoadFrames(stretch)) / kTimedFrames);
+    }
+    return seconds;
+  };
+  figures["map_frame_s"] = quickest(map);
+  figures["level_frame_s"] = quickest(level);
   SaveFigures(figures, FileOfRound(folder, "bare.figures", round));
 }
 
