@@ -91,8 +91,8 @@ using Found = std::map<std::pair<std::string, int>, Figures>;
 
 // Runs each measurement in a fresh process, `jobs` at once, and adds what they found, by the file that they
 // wrote it in.
-void MeasureInProcesses(const std::vector<Measure>& measures, int jobs, const std::filesystem::path& folder,
-                        Found& found) {
+void RunMeasures(const std::vector<Measure>& measures, int jobs, const std::filesystem::path& folder,
+                 Found& found) {
   RunInProcesses(
       static_cast<int>(measures.size()), jobs,
       [&measures](int which) {
@@ -119,18 +119,19 @@ void MeasureInProcesses(const std::vector<Measure>& measures, int jobs, const st
 // seconds, weighs on both alike.
 Found MeasureInProcesses(const AppSetup& setup, const std::filesystem::path& folder) {
   Found found;
-  MeasureInProcesses({{"survey", 0, [&setup, &folder] { SurveyDrawnGame(setup, folder); }}}, 1, folder,
-                     found);
-  for (int round = 0; round < kRounds; ++round) {
-    Turns turns;
-    MeasureInProcesses(
-        {{"game", round, [&setup, &folder, &turns, round] { MeasureDrawnGame(setup, folder, round, turns); }},
-         {"bare", round, [&folder, &turns, round] { MeasureBareLoop(folder, round, turns); }}},
-        2, folder, found);
+  RunMeasures({{"survey", 0, [&setup, &folder] { SurveyDrawnGame(setup, folder); }}}, 1, folder, found);
+  // Without the heaviest level the rounds have nothing to time.
+  if (found[{"survey", 0}].contains("heaviest_level")) {
+    for (int round = 0; round < kRounds; ++round) {
+      Turns turns;
+      RunMeasures({{"game", round,
+                    [&setup, &folder, &turns, round] { MeasureDrawnGame(setup, folder, round, turns); }},
+                   {"bare", round, [&folder, &turns, round] { MeasureBareLoop(folder, round, turns); }}},
+                  2, folder, found);
+    }
+    RunMeasures({{"bare_peak", 0, [&folder] { MeasureBarePeak(folder); }}}, 1, folder, found);
   }
-  MeasureInProcesses({{"bare_peak", 0, [&folder] { MeasureBarePeak(folder); }},
-                      {"minimised", 0, [&setup, &folder] { MeasureMinimised(setup, folder); }}},
-                     1, folder, found);
+  RunMeasures({{"minimised", 0, [&setup, &folder] { MeasureMinimised(setup, folder); }}}, 1, folder, found);
   return found;
 }
 

@@ -1,11 +1,14 @@
 #include "tools/playtest/bench_drawn.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <limits>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/temp_folder.h"
@@ -56,6 +59,29 @@ double ProcessorSeconds() {
   getrusage(RUSAGE_SELF, &usage);
   const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Until this process's threads have all but stopped: what the game's workers began, say, is done before the
+// other side of a round is timed.
+void AwaitIdle() {
+  constexpr std::chrono::milliseconds kWindow{50};
+  constexpr double kIdleShare = 0.05;  // Of one core.
+  constexpr int kLongest = 40;         // Windows.
+  for (int window = 0; window < kLongest; ++window) {
+    const double before = ProcessorSeconds();
+    std::this_thread::sleep_for(kWindow);
+    if (ProcessorSeconds() - before < kIdleShare * std::chrono::duration<double>(kWindow).count()) return;
+  }
+}
+
+// Written out before the other side of a round is timed, which the system's writing would otherwise reach.
+void SaveFramesNow(const std::vector<DrawCalls>& frames, const std::filesystem::path& file) {
+  SaveFrames(frames, file);
+  const int written = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (written < 0 || fdatasync(written) != 0) {
+    throw std::system_error(errno, std::generic_category(), fmt::format("Cannot write {}", file.string()));
+  }
+  close(written);
 }
 
 // The game's own device, which also notes when it first showed a frame, how heavy the last was, and, when
@@ -138,9 +164,11 @@ double TimeFrames(HeadlessApplication& app, RecordingDevice& device,
       fmt::print(stderr, "bench: only {} of {} timed frames were shown\n", device.recorded.size(),
                  kTimedFrames);
     }
-    SaveFrames(device.recorded, file);
+    SaveFramesNow(device.recorded, file);
+    AwaitIdle();
     turns.Pass(kBareSide);
     turns.Await(kGameSide);
+    app.Step(kSettlingFrames);  // As the bare loop draws a stretch untimed before it times it.
   }
   return quickest;
 }
@@ -268,15 +296,15 @@ void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int r
   const Stopwatch::time_point start = Stopwatch::now();
   DrawnGame drawn(std::move(setup));
   Figures figures{{"seconds_to_first_frame", Seconds(*drawn.device->firstShown - start)}};
-  SaveFrames({*drawn.device->firstFrame}, FileOfRound(folder, "first.frames", round));
-  std::this_thread::sleep_for(kSettling);  // For the workers to end what the first frame began.
+  SaveFramesNow({*drawn.device->firstFrame}, FileOfRound(folder, "first.frames", round));
+  const int heaviest = static_cast<int>(LoadFigures(folder / "survey.figures").at("heaviest_level"));
+  AwaitIdle();  // The workers go on with what the first frame began.
   turns.Pass(kBareSide);
   turns.Await(kGameSide);
   drawn.ReachMap(0);
   // Timed once the map has come and offers the next level, not while it comes.
   figures["map_frame_s"] = TimeFrames(drawn.app, *drawn.device, StretchesOf(folder, "map", round), turns);
   drawn.player.GoOn();
-  const int heaviest = static_cast<int>(LoadFigures(folder / "survey.figures").at("heaviest_level"));
   game::LevelInitializer::Instance()->SpawnLevel(heaviest, /*isSpecialLevel=*/false);
   figures["level_frame_s"] = TimeFrames(drawn.app, *drawn.device, StretchesOf(folder, "level", round), turns);
   figures["heaviest_level"] = heaviest;
@@ -321,13 +349,14 @@ void MeasureBareLoop(const std::filesystem::path& folder, int round, Turns& turn
 }
 
 void MeasureBarePeak(const std::filesystem::path& folder) {
-  Figures figures;
+  Figures figures;  // Its first frame too, which nothing compares.
   BareLoop loop = ShowFirstFrame(folder, 0, figures);
   // With a texture of each size: the recorded frames are the bench's, and weigh more than those the game
   // holds while it records.
   loop.Replay(LoadFrames(StretchesOf(folder, "map", 0).front(), 1), BareLoop::Textures::OfEachSize);
   loop.Replay(LoadFrames(StretchesOf(folder, "level", 0).front(), 1), BareLoop::Textures::OfEachSize);
-  SaveFigures({{"peak_mib", PeakMebibytes()}}, FileOfRound(folder, "bare_peak.figures", 0));
+  figures["peak_mib"] = PeakMebibytes();
+  SaveFigures(figures, FileOfRound(folder, "bare_peak.figures", 0));
 }
 
 void MeasureMinimised(AppSetup setup, const std::filesystem::path& folder) {

@@ -1,5 +1,6 @@
 #include "tools/playtest/processes.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -61,7 +62,8 @@ void RunInProcesses(int count, int jobs, const std::function<bool(int)>& work,
 
 Turns::Turns() {
   for (std::array<int, 2>& ends : pipes) {
-    if (pipe(ends.data()) != 0) throw std::system_error(errno, std::generic_category(), "Cannot make a pipe");
+    if (pipe2(ends.data(), O_CLOEXEC) != 0)
+      throw std::system_error(errno, std::generic_category(), "Cannot make a pipe");
   }
 }
 
@@ -83,11 +85,13 @@ void Turns::Await(int side, std::chrono::milliseconds longest) {
   int ready = 0;
   while ((ready = poll(&waiting, 1, static_cast<int>(longest.count()))) < 0 && errno == EINTR) {
   }
-  if (ready <= 0) throw std::runtime_error("The other process did not pass the turn");
+  if (ready < 0) throw std::system_error(errno, std::generic_category(), "Cannot wait for the turn");
+  if (ready == 0) throw std::runtime_error("The other process did not pass the turn");
   char turn = 0;
-  while (read(waiting.fd, &turn, 1) != 1) {
-    if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "Cannot take the turn");
+  ssize_t got = 0;
+  while ((got = read(waiting.fd, &turn, 1)) < 0 && errno == EINTR) {
   }
+  if (got != 1) throw std::runtime_error("The other process has gone");
 }
 
 }  // namespace morvane::playtest

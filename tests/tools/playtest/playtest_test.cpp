@@ -159,13 +159,13 @@ TEST(ProcessesTest, ReportsInOrderAndSurvivesACrash) {
 }
 
 // Each side appends to one file in its turns, and the other would interleave its letters if it ran at once.
-TEST(ProcessesTest, TakeTurnsAndStopWaitingForOneThatFails) {
+TEST(ProcessesTest, TakeTurnsAndGiveUpWaitingInTime) {
   const TempFolder folder;
   const std::filesystem::path file = folder.Path() / "turns";
   Turns turns;
   const auto work = [&](int side) {
     for (int turn = 0; turn < 3; ++turn) {
-      if (side == 1 || turn > 0) turns.Await(side);
+      if (side == 1 || turn > 0) turns.Await(side, std::chrono::seconds(10));
       std::ofstream(file, std::ios::app) << (side == 0 ? "game " : "bare ");
       turns.Pass(1 - side);
     }
@@ -178,7 +178,7 @@ TEST(ProcessesTest, TakeTurnsAndStopWaitingForOneThatFails) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "game bare game bare game bare ");
 
   turns.Await(0);  // The turn that the last side passed.
-  EXPECT_THROW(turns.Await(0, std::chrono::milliseconds(20)), std::runtime_error);
+  EXPECT_THROW(turns.Await(0, std::chrono::milliseconds(0)), std::runtime_error);
 }
 
 }  // namespace
