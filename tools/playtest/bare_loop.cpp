@@ -188,6 +188,8 @@ BareLoop::BareLoop(glm::ivec2 size, const DrawCalls& first) : sdl(std::make_uniq
 
 BareLoop::~BareLoop() = default;
 
+BareLoop::BareLoop(BareLoop&&) noexcept = default;
+
 double BareLoop::Replay(const std::vector<DrawCalls>& frames, Textures kind) {
   // Makes the textures before the clock starts, as the game's are made before its frames.
   sdl->ForgetTheGames();

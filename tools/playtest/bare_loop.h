@@ -46,6 +46,7 @@ class BareLoop {
   ~BareLoop();
   BareLoop(const BareLoop&) = delete;
   BareLoop& operator=(const BareLoop&) = delete;
+  BareLoop(BareLoop&&) noexcept;
 
   // Which of the loop's textures a call draws with. The renderer joins calls in a row that draw with one
   // texture, so one texture for each size would join calls that the game drew apart.

@@ -76,8 +76,8 @@ void Print(std::string_view name, double value) {
   fmt::print("{}: {:.4g}\n", name, value);
 }
 
-// Rounds of the game and the bare loop, one after the other and each first in turn, so that a moment when the
-// machine is busy, or the order, weighs on one round and not on a whole figure.
+// Rounds of the game and the bare loop, so that a moment when the machine is busy weighs on one round and not
+// on a whole figure.
 constexpr int kRounds = 7;
 
 // The figures of one process.
@@ -87,24 +87,14 @@ struct Measure {
   std::function<void()> run;
 };
 
-// Runs each measurement in a fresh process, so that none of them shares another's memory or start, and
-// gives what they found by the file that they wrote it in.
-std::map<std::pair<std::string, int>, Figures> MeasureInProcesses(const AppSetup& setup,
-                                                                  const std::filesystem::path& folder) {
-  std::vector<Measure> measures{{"survey", 0, [&setup, &folder] { SurveyDrawnGame(setup, folder); }}};
-  for (int round = 0; round < kRounds; ++round) {
-    Measure game{"game", round, [&setup, &folder, round] { MeasureDrawnGame(setup, folder, round); }};
-    // The bare loop replays what a game drew: of its own round, or of the one before when it goes first.
-    const int drawn = round % 2 == 0 ? round : round - 1;
-    Measure bare{"bare", round, [&folder, round, drawn] { MeasureBareLoop(folder, round, drawn); }};
-    if (round != drawn) std::swap(game, bare);
-    measures.push_back(std::move(game));
-    measures.push_back(std::move(bare));
-  }
-  measures.push_back({"minimised", 0, [&] { MeasureMinimised(setup, folder); }});
-  std::map<std::pair<std::string, int>, Figures> found;
+using Found = std::map<std::pair<std::string, int>, Figures>;
+
+// Runs each measurement in a fresh process, `jobs` at once, and adds what they found, by the file that they
+// wrote it in.
+void RunMeasures(const std::vector<Measure>& measures, int jobs, const std::filesystem::path& folder,
+                 Found& found) {
   RunInProcesses(
-      static_cast<int>(measures.size()), 1,
+      static_cast<int>(measures.size()), jobs,
       [&measures](int which) {
         try {
           measures.at(which).run();
@@ -122,14 +112,33 @@ std::map<std::pair<std::string, int>, Figures> MeasureInProcesses(const AppSetup
                                      : FileOfRound(folder, measure.name + ".figures", measure.round));
       },
       kProcessorSecondsForDrawing);
+}
+
+// Each measurement in a process of its own, so that none of them shares another's memory or start. In a round
+// the game and the bare loop run side by side and take turns: the machine's load, which comes and goes within
+// seconds, weighs on both alike.
+Found MeasureInProcesses(const AppSetup& setup, const std::filesystem::path& folder) {
+  Found found;
+  RunMeasures({{"survey", 0, [&setup, &folder] { SurveyDrawnGame(setup, folder); }}}, 1, folder, found);
+  // Without the heaviest level the rounds have nothing to time.
+  if (found[{"survey", 0}].contains("heaviest_level")) {
+    for (int round = 0; round < kRounds; ++round) {
+      Turns turns;
+      RunMeasures({{"game", round,
+                    [&setup, &folder, &turns, round] { MeasureDrawnGame(setup, folder, round, turns); }},
+                   {"bare", round, [&folder, &turns, round] { MeasureBareLoop(folder, round, turns); }}},
+                  2, folder, found);
+    }
+    RunMeasures({{"bare_peak", 0, [&folder] { MeasureBarePeak(folder); }}}, 1, folder, found);
+  }
+  RunMeasures({{"minimised", 0, [&setup, &folder] { MeasureMinimised(setup, folder); }}}, 1, folder, found);
   return found;
 }
 
 constexpr double kNotMeasured = std::numeric_limits<double>::quiet_NaN();
 
 // A figure of the game's over the bare loop's in each round, NaN where either failed.
-std::vector<double> RatiosOver(std::map<std::pair<std::string, int>, Figures>& found,
-                               const std::string& figure) {
+std::vector<double> RatiosOver(Found& found, const std::string& figure) {
   std::vector<double> ratios;
   for (int round = 0; round < kRounds; ++round) {
     Figures& game = found[{"game", round}];
@@ -151,7 +160,7 @@ double Median(std::string_view name, std::vector<double> ratios) {
 }
 
 // The figures that need drawing, each over the bare loop's, or NaN where a measurement failed.
-void PrintDrawn(std::map<std::pair<std::string, int>, Figures>& found) {
+void PrintDrawn(Found& found) {
   for (int round = 0; round < kRounds; ++round) {
     Figures& game = found[{"game", round}];
     Figures& bare = found[{"bare", round}];
@@ -163,7 +172,7 @@ void PrintDrawn(std::map<std::pair<std::string, int>, Figures>& found) {
                bare["seconds_to_first_frame"]);
   }
   Figures& survey = found[{"survey", 0}];
-  Figures& bare = found[{"bare", 0}];
+  Figures& bare = found[{"bare_peak", 0}];
   fmt::print(stderr, "bench: peaks of {:.1f} and {:.1f} MiB\n", survey["peak_mib"], bare["peak_mib"]);
   const double level = Median("the level's frame ratio", RatiosOver(found, "level_frame_s"));
   const double map = Median("the map's frame ratio", RatiosOver(found, "map_frame_s"));
@@ -181,7 +190,7 @@ void PrintDrawn(std::map<std::pair<std::string, int>, Figures>& found) {
 
 int Bench(const AppSetup& base) {
   const TempFolder measures;
-  std::map<std::pair<std::string, int>, Figures> found = MeasureInProcesses(base, measures.Path());
+  Found found = MeasureInProcesses(base, measures.Path());
   PrintDrawn(found);
 
   const TempFolder data;

@@ -1,11 +1,14 @@
 #include "tools/playtest/bench_drawn.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <limits>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/temp_folder.h"
@@ -56,6 +59,29 @@ double ProcessorSeconds() {
   getrusage(RUSAGE_SELF, &usage);
   const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Until this process's threads have all but stopped: what the game's workers began, say, is done before the
+// other side of a round is timed.
+void AwaitIdle() {
+  constexpr std::chrono::milliseconds kWindow{50};
+  constexpr double kIdleShare = 0.05;  // Of one core.
+  constexpr int kLongest = 40;         // Windows.
+  for (int window = 0; window < kLongest; ++window) {
+    const double before = ProcessorSeconds();
+    std::this_thread::sleep_for(kWindow);
+    if (ProcessorSeconds() - before < kIdleShare * std::chrono::duration<double>(kWindow).count()) return;
+  }
+}
+
+// Written out before the other side of a round is timed, which the system's writing would otherwise reach.
+void SaveFramesNow(const std::vector<DrawCalls>& frames, const std::filesystem::path& file) {
+  SaveFrames(frames, file);
+  const int written = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (written < 0 || fdatasync(written) != 0) {
+    throw std::system_error(errno, std::generic_category(), fmt::format("Cannot write {}", file.string()));
+  }
+  close(written);
 }
 
 // The game's own device, which also notes when it first showed a frame, how heavy the last was, and, when
@@ -109,19 +135,17 @@ std::vector<std::filesystem::path> StretchesOf(const std::filesystem::path& fold
   return files;
 }
 
-// Lets the workers rasterise what the screen shows, then times stretches of frames one after another. Gives
-// the mean real seconds of a frame, up to when the last of a stretch has been drawn, in the quickest stretch:
-// the machine's load comes and goes within seconds, and weighs least on that one. Keeps the draw calls of the
-// frames shown in each stretch, in `files`.
+// Lets the workers rasterise what the screen shows, then times stretches of frames, taking turns with the
+// bare loop, which replays each after it. Gives the mean real seconds of a frame, up to when the last of a
+// stretch has been drawn, in the quickest stretch: the machine's load comes and goes within seconds, and
+// weighs least on that one. Keeps the draw calls of the frames shown in each stretch, in `files`.
 double TimeFrames(HeadlessApplication& app, RecordingDevice& device,
-                  const std::vector<std::filesystem::path>& files) {
+                  const std::vector<std::filesystem::path>& files, Turns& turns) {
   app.Step(kSettlingFrames);
   std::this_thread::sleep_for(kSettling);
   app.Step(kSettlingFrames);
   double quickest = std::numeric_limits<double>::infinity();
-  // Saved once all are timed, so that no stretch is timed while the system writes another.
-  std::vector<std::vector<DrawCalls>> stretches;
-  for (std::size_t stretch = 0; stretch < files.size(); ++stretch) {
+  for (const std::filesystem::path& file : files) {
     device.recorded.clear();
     device.recorded.reserve(kTimedFrames);
     const int madeBefore = device.made;
@@ -140,10 +164,12 @@ double TimeFrames(HeadlessApplication& app, RecordingDevice& device,
       fmt::print(stderr, "bench: only {} of {} timed frames were shown\n", device.recorded.size(),
                  kTimedFrames);
     }
-    stretches.push_back(std::move(device.recorded));
+    SaveFramesNow(device.recorded, file);
+    AwaitIdle();
+    turns.Pass(kBareSide);
+    turns.Await(kGameSide);
+    app.Step(kSettlingFrames);  // As the bare loop draws a stretch untimed before it times it.
   }
-  for (std::size_t stretch = 0; stretch < files.size(); ++stretch)
-    SaveFrames(stretches[stretch], files[stretch]);
   return quickest;
 }
 
@@ -266,50 +292,71 @@ void SurveyDrawnGame(AppSetup setup, const std::filesystem::path& folder) {
   SaveFigures(figures, folder / "survey.figures");
 }
 
-void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int round) {
+void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int round, Turns& turns) {
   const Stopwatch::time_point start = Stopwatch::now();
   DrawnGame drawn(std::move(setup));
   Figures figures{{"seconds_to_first_frame", Seconds(*drawn.device->firstShown - start)}};
-  SaveFrames({*drawn.device->firstFrame}, FileOfRound(folder, "first.frames", round));
+  SaveFramesNow({*drawn.device->firstFrame}, FileOfRound(folder, "first.frames", round));
+  const int heaviest = static_cast<int>(LoadFigures(folder / "survey.figures").at("heaviest_level"));
+  AwaitIdle();  // The workers go on with what the first frame began.
+  turns.Pass(kBareSide);
+  turns.Await(kGameSide);
   drawn.ReachMap(0);
   // Timed once the map has come and offers the next level, not while it comes.
-  figures["map_frame_s"] = TimeFrames(drawn.app, *drawn.device, StretchesOf(folder, "map", round));
+  figures["map_frame_s"] = TimeFrames(drawn.app, *drawn.device, StretchesOf(folder, "map", round), turns);
   drawn.player.GoOn();
-  const int heaviest = static_cast<int>(LoadFigures(folder / "survey.figures").at("heaviest_level"));
   game::LevelInitializer::Instance()->SpawnLevel(heaviest, /*isSpecialLevel=*/false);
-  figures["level_frame_s"] = TimeFrames(drawn.app, *drawn.device, StretchesOf(folder, "level", round));
+  figures["level_frame_s"] = TimeFrames(drawn.app, *drawn.device, StretchesOf(folder, "level", round), turns);
   figures["heaviest_level"] = heaviest;
   drawn.app.Quit();
   SaveFigures(figures, FileOfRound(folder, "game.figures", round));
 }
 
-void MeasureBareLoop(const std::filesystem::path& folder, int round, int drawnInRound) {
-  // Read before the clock starts: a program that draws these calls has them in its code.
-  const std::vector<DrawCalls> first = LoadFrames(FileOfRound(folder, "first.frames", drawnInRound));
+namespace {
+
+// Shows the game's first frame of a round, from when it has read its draw calls: a program that draws them
+// has them in its code.
+BareLoop ShowFirstFrame(const std::filesystem::path& folder, int round, Figures& figures) {
+  const std::vector<DrawCalls> first = LoadFrames(FileOfRound(folder, "first.frames", round));
   const Stopwatch::time_point start = Stopwatch::now();
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   BareLoop loop(kScreen, first.at(0));
-  Figures figures;
   figures["seconds_to_first_frame"] = Seconds(Stopwatch::now() - start);
-  const std::vector<std::filesystem::path> map = StretchesOf(folder, "map", drawnInRound);
-  const std::vector<std::filesystem::path> level = StretchesOf(folder, "level", drawnInRound);
-  // The loop's own peak, with a texture of each size: the recorded frames that it replays next are the
-  // bench's, and weigh more than those the game holds while it records.
-  loop.Replay(LoadFrames(map.front(), 1), BareLoop::Textures::OfEachSize);
-  loop.Replay(LoadFrames(level.front(), 1), BareLoop::Textures::OfEachSize);
-  figures["peak_mib"] = PeakMebibytes();
-  // Each stretch over as many frames as the game's time was, held back ones included; the quickest, as the
-  // game's.
-  const auto quickest = [&loop](const std::vector<std::filesystem::path>& stretches) {
+  return loop;
+}
+
+}  // namespace
+
+void MeasureBareLoop(const std::filesystem::path& folder, int round, Turns& turns) {
+  turns.Await(kBareSide);
+  Figures figures;
+  BareLoop loop = ShowFirstFrame(folder, round, figures);
+  turns.Pass(kGameSide);
+  // Each stretch over as many frames as the game's time was, held back ones included, once the game has
+  // timed it; the quickest, as the game's.
+  const auto quickest = [&](std::string_view scene) {
     double seconds = std::numeric_limits<double>::infinity();
-    for (const std::filesystem::path& stretch : stretches) {
+    for (const std::filesystem::path& stretch : StretchesOf(folder, scene, round)) {
+      turns.Await(kBareSide);
       seconds = std::min(seconds, loop.Replay(LoadFrames(stretch)) / kTimedFrames);
+      turns.Pass(kGameSide);
     }
     return seconds;
   };
-  figures["map_frame_s"] = quickest(map);
-  figures["level_frame_s"] = quickest(level);
+  figures["map_frame_s"] = quickest("map");
+  figures["level_frame_s"] = quickest("level");
   SaveFigures(figures, FileOfRound(folder, "bare.figures", round));
+}
+
+void MeasureBarePeak(const std::filesystem::path& folder) {
+  Figures figures;  // Its first frame too, which nothing compares.
+  BareLoop loop = ShowFirstFrame(folder, 0, figures);
+  // With a texture of each size: the recorded frames are the bench's, and weigh more than those the game
+  // holds while it records.
+  loop.Replay(LoadFrames(StretchesOf(folder, "map", 0).front(), 1), BareLoop::Textures::OfEachSize);
+  loop.Replay(LoadFrames(StretchesOf(folder, "level", 0).front(), 1), BareLoop::Textures::OfEachSize);
+  figures["peak_mib"] = PeakMebibytes();
+  SaveFigures(figures, FileOfRound(folder, "bare_peak.figures", 0));
 }
 
 void MeasureMinimised(AppSetup setup, const std::filesystem::path& folder) {

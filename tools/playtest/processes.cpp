@@ -1,5 +1,7 @@
 #include "tools/playtest/processes.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 #include <system_error>
 
 namespace morvane::playtest {
@@ -55,6 +58,40 @@ void RunInProcesses(int count, int jobs, const std::function<bool(int)>& work,
     if (const auto done = running.extract(child)) finished[done.mapped()] = EndOf(status);
     for (; finished.contains(reported); ++reported) ended(reported, finished[reported]);
   }
+}
+
+Turns::Turns() {
+  for (std::array<int, 2>& ends : pipes) {
+    if (pipe2(ends.data(), O_CLOEXEC) != 0)
+      throw std::system_error(errno, std::generic_category(), "Cannot make a pipe");
+  }
+}
+
+Turns::~Turns() {
+  for (const std::array<int, 2>& ends : pipes) {
+    for (const int end : ends) close(end);
+  }
+}
+
+void Turns::Pass(int side) {
+  constexpr char kTurn = 1;
+  while (write(pipes.at(side)[1], &kTurn, 1) != 1) {
+    if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "Cannot pass the turn");
+  }
+}
+
+void Turns::Await(int side, std::chrono::milliseconds longest) {
+  pollfd waiting{.fd = pipes.at(side)[0], .events = POLLIN};
+  int ready = 0;
+  while ((ready = poll(&waiting, 1, static_cast<int>(longest.count()))) < 0 && errno == EINTR) {
+  }
+  if (ready < 0) throw std::system_error(errno, std::generic_category(), "Cannot wait for the turn");
+  if (ready == 0) throw std::runtime_error("The other process did not pass the turn");
+  char turn = 0;
+  ssize_t got = 0;
+  while ((got = read(waiting.fd, &turn, 1)) < 0 && errno == EINTR) {
+  }
+  if (got != 1) throw std::runtime_error("The other process has gone");
 }
 
 }  // namespace morvane::playtest

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -16,5 +18,23 @@ struct ProcessEnd {
 // `processorSeconds`, all its threads together. No application may be running.
 void RunInProcesses(int count, int jobs, const std::function<bool(int)>& work,
                     const std::function<void(int, ProcessEnd)>& ended, int processorSeconds = 120);
+
+// Two processes that take turns, so that only one of them works at a time: each goes on once the other has
+// passed it the turn. Made before they are forked; each side then uses its own number, 0 or 1.
+class Turns {
+ public:
+  Turns();
+  ~Turns();
+  Turns(const Turns&) = delete;
+  Turns& operator=(const Turns&) = delete;
+
+  // Gives the turn to `side`.
+  void Pass(int side);
+  // Until `side` has the turn. Throws if the other has not passed it within `longest`: it may have failed.
+  void Await(int side, std::chrono::milliseconds longest = std::chrono::minutes(2));
+
+ private:
+  std::array<std::array<int, 2>, 2> pipes{};  // Of each side: its read end, then its write end.
+};
 
 }  // namespace morvane::playtest

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 
 #include "app/setup.h"
 #include "engine/core/temp_folder.h"
@@ -154,6 +156,29 @@ TEST(ProcessesTest, ReportsInOrderAndSurvivesACrash) {
     ends.emplace_back(end.signal ? "killed" : end.succeeded ? "passed" : "failed");
   });
   EXPECT_THAT(ends, ElementsAre("failed", "killed", "passed"));
+}
+
+// Each side appends to one file in its turns, and the other would interleave its letters if it ran at once.
+TEST(ProcessesTest, TakeTurnsAndGiveUpWaitingInTime) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "turns";
+  Turns turns;
+  const auto work = [&](int side) {
+    for (int turn = 0; turn < 3; ++turn) {
+      if (side == 1 || turn > 0) turns.Await(side, std::chrono::seconds(10));
+      std::ofstream(file, std::ios::app) << (side == 0 ? "game " : "bare ");
+      turns.Pass(1 - side);
+    }
+    return true;
+  };
+  std::vector<bool> passed;
+  RunInProcesses(2, 2, work, [&passed](int, ProcessEnd end) { passed.push_back(end.succeeded); });
+  EXPECT_THAT(passed, ElementsAre(true, true));
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "game bare game bare game bare ");
+
+  turns.Await(0);  // The turn that the last side passed.
+  EXPECT_THROW(turns.Await(0, std::chrono::milliseconds(0)), std::runtime_error);
 }
 
 }  // namespace
