@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace morvane {
@@ -25,11 +26,19 @@ int PixelSizeFor(float shownSize) {
 
 }  // namespace
 
+std::size_t GlyphAtlas::HashOfKey::operator()(const Key& key) const {
+  // A letter fits in 21 bits, and sizes and strokes are small.
+  const std::size_t packed = static_cast<std::size_t>(key.code) ^
+                             (static_cast<std::size_t>(key.pixelSize) << 21) ^
+                             (static_cast<std::size_t>(key.stroke) << 29);
+  return std::hash<const Font*>{}(key.font) ^ std::hash<std::size_t>{}(packed);
+}
+
 const GlyphAtlas::Glyph& GlyphAtlas::Find(Font& font, char32_t code, float shownSize, float stroke) {
   const int pixelSize = PixelSizeFor(shownSize);
   const int strokePixels =
       stroke > 0 ? std::max(1, static_cast<int>(std::lround(stroke * static_cast<float>(pixelSize)))) : 0;
-  const auto key = std::make_tuple(&font, code, pixelSize, strokePixels);
+  const Key key{.font = &font, .code = code, .pixelSize = pixelSize, .stroke = strokePixels};
   if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
 
   Glyph glyph = Pack(font.Rasterise(code, pixelSize, strokePixels), pixelSize);

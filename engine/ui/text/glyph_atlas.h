@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
-#include <tuple>
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/texture.h"
@@ -31,8 +31,20 @@ class GlyphAtlas {
   Glyph Pack(const GlyphImage& image, int pixelSize);
   void StartPage();
 
-  // By font, letter, size and stroke, the last two in pixels.
-  std::map<std::tuple<const Font*, char32_t, int, int>, Glyph> glyphs;
+  // A letter of a font at a size and a stroke, the last two in pixels.
+  struct Key {
+    const Font* font = nullptr;
+    char32_t code = 0;
+    int pixelSize = 0;
+    int stroke = 0;
+    bool operator==(const Key&) const = default;
+  };
+  struct HashOfKey {
+    std::size_t operator()(const Key& key) const;
+  };
+
+  // Looked up for every letter shown, frame after frame.
+  std::unordered_map<Key, Glyph, HashOfKey> glyphs;
   int pageCount = 0;
 
   // The page that is being filled, shelf by shelf.
