@@ -83,6 +83,13 @@ DrawCalls DrawCalls::Of(const RenderFrame& frame) {
 // them later would fall in the next.
 void SaveFrames(const std::vector<DrawCalls>& frames, const std::filesystem::path& file) {
   std::string bytes;
+  std::size_t size = sizeof(std::size_t);
+  for (const DrawCalls& frame : frames) {
+    size += sizeof frame.size + sizeof frame.background + 3 * sizeof(std::size_t) +
+            frame.vertices.size() * sizeof(DeviceVertex) +
+            (frame.calls.size() + frame.masks.size()) * sizeof(DrawCalls::Call);
+  }
+  bytes.reserve(size);
   Write(bytes, frames.size());
   for (const DrawCalls& frame : frames) {
     Write(bytes, frame.size);

@@ -69,6 +69,7 @@ void AwaitIdle() {
     std::this_thread::sleep_for(kWindow);
     if (ProcessorSeconds() - before < kIdleShare * std::chrono::duration<double>(kWindow).count()) return;
   }
+  fmt::print(stderr, "bench: the game was still busy when it passed the turn\n");
 }
 
 // The game's own device, which also notes when it first showed a frame, how heavy the last was, and, when
@@ -133,6 +134,8 @@ double TimeFrames(HeadlessApplication& app, RecordingDevice& device,
   app.Step(kSettlingFrames);
   double quickest = std::numeric_limits<double>::infinity();
   for (const std::filesystem::path& file : files) {
+    // After the bare loop's turn, as the bare loop draws a stretch untimed before it times it.
+    if (&file != &files.front()) app.Step(kSettlingFrames);
     device.recorded.clear();
     device.recorded.reserve(kTimedFrames);
     const int madeBefore = device.made;
@@ -155,7 +158,6 @@ double TimeFrames(HeadlessApplication& app, RecordingDevice& device,
     AwaitIdle();
     turns.Pass(kBareSide);
     turns.Await(kGameSide);
-    app.Step(kSettlingFrames);  // As the bare loop draws a stretch untimed before it times it.
   }
   return quickest;
 }

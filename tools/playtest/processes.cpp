@@ -88,7 +88,7 @@ void Turns::Await(int side, std::chrono::milliseconds longest) {
   ssize_t got = 0;
   while ((got = read(waiting.fd, &turn, 1)) < 0 && errno == EINTR) {
   }
-  if (got != 1) throw std::runtime_error("The other process has gone");
+  if (got != 1) throw std::system_error(errno, std::generic_category(), "Cannot take the turn");
 }
 
 }  // namespace morvane::playtest
