@@ -9,9 +9,11 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <utility>
 
+#include "engine/core/files.h"
 #include "engine/sdl/frame_fences.h"
 
 namespace morvane::playtest {
@@ -20,10 +22,14 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 
 template <class T>
-void Write(std::ofstream& out, const std::vector<T>& items) {
-  const std::size_t count = items.size();
-  out.write(reinterpret_cast<const char*>(&count), sizeof count);
-  out.write(reinterpret_cast<const char*>(items.data()), static_cast<std::streamsize>(count * sizeof(T)));
+void Write(std::string& out, const T& item) {
+  out.append(reinterpret_cast<const char*>(&item), sizeof item);
+}
+
+template <class T>
+void Write(std::string& out, const std::vector<T>& items) {
+  Write(out, items.size());
+  out.append(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T));
 }
 
 template <class T>
@@ -73,18 +79,26 @@ DrawCalls DrawCalls::Of(const RenderFrame& frame) {
   return calls;
 }
 
+// On the disk once this returns: the bench saves frames between two timed stretches, and the system's writing
+// them later would fall in the next.
 void SaveFrames(const std::vector<DrawCalls>& frames, const std::filesystem::path& file) {
-  std::ofstream out(file, std::ios::binary);
-  const std::size_t count = frames.size();
-  out.write(reinterpret_cast<const char*>(&count), sizeof count);
+  std::string bytes;
+  std::size_t size = sizeof(std::size_t);
   for (const DrawCalls& frame : frames) {
-    out.write(reinterpret_cast<const char*>(&frame.size), sizeof frame.size);
-    out.write(reinterpret_cast<const char*>(&frame.background), sizeof frame.background);
-    Write(out, frame.vertices);
-    Write(out, frame.calls);
-    Write(out, frame.masks);
+    size += sizeof frame.size + sizeof frame.background + 3 * sizeof(std::size_t) +
+            frame.vertices.size() * sizeof(DeviceVertex) +
+            (frame.calls.size() + frame.masks.size()) * sizeof(DrawCalls::Call);
   }
-  if (!out) throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
+  bytes.reserve(size);
+  Write(bytes, frames.size());
+  for (const DrawCalls& frame : frames) {
+    Write(bytes, frame.size);
+    Write(bytes, frame.background);
+    Write(bytes, frame.vertices);
+    Write(bytes, frame.calls);
+    Write(bytes, frame.masks);
+  }
+  WriteFileAtomically(file, bytes);
 }
 
 std::vector<DrawCalls> LoadFrames(const std::filesystem::path& file, std::size_t most) {

@@ -179,7 +179,9 @@ void PrintDrawn(Found& found) {
   const double firstFrame = Median("first_frame_ratio", RatiosOver(found, "seconds_to_first_frame"));
   Print("frame_ratio", std::isnan(level) || std::isnan(map) ? kNotMeasured : std::max(level, map));
   Print("first_frame_ratio", firstFrame);
-  Print("extra_memory_mib", survey["peak_mib"] - bare["peak_mib"]);
+  Print("extra_memory_mib", survey.contains("peak_mib") && bare.contains("peak_mib")
+                                ? survey["peak_mib"] - bare["peak_mib"]
+                                : kNotMeasured);
   const Figures& minimised = found[{"minimised", 0}];
   Print("minimised_cpu_percent", minimised.contains("minimised_cpu_share")
                                      ? minimised.at("minimised_cpu_share") * kPercent

@@ -1,14 +1,11 @@
 #include "tools/playtest/bench_drawn.h"
 
 #include <SDL.h>
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <limits>
-#include <system_error>
 #include <thread>
 
 #include "engine/core/temp_folder.h"
@@ -72,16 +69,7 @@ void AwaitIdle() {
     std::this_thread::sleep_for(kWindow);
     if (ProcessorSeconds() - before < kIdleShare * std::chrono::duration<double>(kWindow).count()) return;
   }
-}
-
-// Written out before the other side of a round is timed, which the system's writing would otherwise reach.
-void SaveFramesNow(const std::vector<DrawCalls>& frames, const std::filesystem::path& file) {
-  SaveFrames(frames, file);
-  const int written = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (written < 0 || fdatasync(written) != 0) {
-    throw std::system_error(errno, std::generic_category(), fmt::format("Cannot write {}", file.string()));
-  }
-  close(written);
+  fmt::print(stderr, "bench: the game was still busy when it passed the turn\n");
 }
 
 // The game's own device, which also notes when it first showed a frame, how heavy the last was, and, when
@@ -146,6 +134,8 @@ double TimeFrames(HeadlessApplication& app, RecordingDevice& device,
   app.Step(kSettlingFrames);
   double quickest = std::numeric_limits<double>::infinity();
   for (const std::filesystem::path& file : files) {
+    // After the bare loop's turn, as the bare loop draws a stretch untimed before it times it.
+    if (&file != &files.front()) app.Step(kSettlingFrames);
     device.recorded.clear();
     device.recorded.reserve(kTimedFrames);
     const int madeBefore = device.made;
@@ -164,11 +154,10 @@ double TimeFrames(HeadlessApplication& app, RecordingDevice& device,
       fmt::print(stderr, "bench: only {} of {} timed frames were shown\n", device.recorded.size(),
                  kTimedFrames);
     }
-    SaveFramesNow(device.recorded, file);
+    SaveFrames(device.recorded, file);
     AwaitIdle();
     turns.Pass(kBareSide);
     turns.Await(kGameSide);
-    app.Step(kSettlingFrames);  // As the bare loop draws a stretch untimed before it times it.
   }
   return quickest;
 }
@@ -296,7 +285,7 @@ void MeasureDrawnGame(AppSetup setup, const std::filesystem::path& folder, int r
   const Stopwatch::time_point start = Stopwatch::now();
   DrawnGame drawn(std::move(setup));
   Figures figures{{"seconds_to_first_frame", Seconds(*drawn.device->firstShown - start)}};
-  SaveFramesNow({*drawn.device->firstFrame}, FileOfRound(folder, "first.frames", round));
+  SaveFrames({*drawn.device->firstFrame}, FileOfRound(folder, "first.frames", round));
   const int heaviest = static_cast<int>(LoadFigures(folder / "survey.figures").at("heaviest_level"));
   AwaitIdle();  // The workers go on with what the first frame began.
   turns.Pass(kBareSide);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -61,27 +62,23 @@ void RunInProcesses(int count, int jobs, const std::function<bool(int)>& work,
 }
 
 Turns::Turns() {
-  for (std::array<int, 2>& ends : pipes) {
+  for (Pipe& toSide : pipes) {
+    std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC) != 0)
       throw std::system_error(errno, std::generic_category(), "Cannot make a pipe");
-  }
-}
-
-Turns::~Turns() {
-  for (const std::array<int, 2>& ends : pipes) {
-    for (const int end : ends) close(end);
+    toSide = {.read = FileDescriptor(ends[0]), .write = FileDescriptor(ends[1])};
   }
 }
 
 void Turns::Pass(int side) {
   constexpr char kTurn = 1;
-  while (write(pipes.at(side)[1], &kTurn, 1) != 1) {
+  while (write(pipes.at(side).write.Number(), &kTurn, 1) != 1) {
     if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "Cannot pass the turn");
   }
 }
 
 void Turns::Await(int side, std::chrono::milliseconds longest) {
-  pollfd waiting{.fd = pipes.at(side)[0], .events = POLLIN};
+  pollfd waiting{.fd = pipes.at(side).read.Number(), .events = POLLIN};
   int ready = 0;
   while ((ready = poll(&waiting, 1, static_cast<int>(longest.count()))) < 0 && errno == EINTR) {
   }
@@ -91,7 +88,7 @@ void Turns::Await(int side, std::chrono::milliseconds longest) {
   ssize_t got = 0;
   while ((got = read(waiting.fd, &turn, 1)) < 0 && errno == EINTR) {
   }
-  if (got != 1) throw std::runtime_error("The other process has gone");
+  if (got != 1) throw std::system_error(errno, std::generic_category(), "Cannot take the turn");
 }
 
 }  // namespace morvane::playtest

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/files.h"
+
 namespace morvane::playtest {
 
 // How a piece of work in a process of its own ended.
@@ -24,9 +26,6 @@ void RunInProcesses(int count, int jobs, const std::function<bool(int)>& work,
 class Turns {
  public:
   Turns();
-  ~Turns();
-  Turns(const Turns&) = delete;
-  Turns& operator=(const Turns&) = delete;
 
   // Gives the turn to `side`.
   void Pass(int side);
@@ -34,7 +33,11 @@ class Turns {
   void Await(int side, std::chrono::milliseconds longest = std::chrono::minutes(2));
 
  private:
-  std::array<std::array<int, 2>, 2> pipes{};  // Of each side: its read end, then its write end.
+  struct Pipe {
+    FileDescriptor read;
+    FileDescriptor write;
+  };
+  std::array<Pipe, 2> pipes;  // To each side.
 };
 
 }  // namespace morvane::playtest
