@@ -258,5 +258,28 @@ TEST(BoundedFileTest, SetsAsideWhatIsNoFileAndEndsALineCutShort) {
   EXPECT_EQ(ReadFile(log), "half a li\nnext\n");
 }
 
+// Whoever keeps the file tells of it elsewhere, so the note must come even though nothing can be written.
+TEST(BoundedFileTest, NamesOnceAFileThatCannotBeOpened) {
+  const TempFolder folder;
+  folder.Write("file", "in the way");
+  struct Case {
+    std::filesystem::path path;
+    std::string noted;
+  };
+  std::vector<Case> cases = {{folder.Path() / "file/log", "file/log cannot be opened: Not a directory"}};
+  if (geteuid() != 0) {  // Mode 000 stops every user but root.
+    folder.Write("locked", "");
+    chmod((folder.Path() / "locked").c_str(), 0);
+    cases.push_back({folder.Path() / "locked", "locked cannot be opened: Permission denied"});
+  }
+  for (const auto& [path, noted] : cases) {
+    BoundedFile file(path, 100);
+    EXPECT_FALSE(file.AppendLine("line"));
+    EXPECT_THAT(file.TakeNote().value_or(""), HasSubstr(noted));
+    EXPECT_FALSE(file.AppendLine("line"));
+    EXPECT_FALSE(file.TakeNote());
+  }
+}
+
 }  // namespace
 }  // namespace morvane
