@@ -65,7 +65,7 @@ void Keep(const std::string& path, const std::string& bytes, bool picture) {
 
 void DeleteDownload(const fs::path& path) {
   std::error_code ignored;
-  if (fs::equivalent(path.parent_path(), AppInfo::Current().dataFolder, ignored)) fs::remove(path, ignored);
+  if (fs::equivalent(path.parent_path(), AppInfo::Current().dataFolder, ignored)) Remove(path);
 }
 
 }  // namespace
@@ -88,9 +88,7 @@ void PromoDownloads::DeleteStrays() const {
   for (const fs::directory_entry& entry : fs::directory_iterator(AppInfo::Current().dataFolder, unlisted)) {
     const std::string name = entry.path().filename().string();
     if (!std::regex_match(name, kDownloadName) || recorded.contains(name)) continue;
-    std::error_code ignored;
-    if (fs::remove(entry.path(), ignored))
-      Plaudex::Logger().Debug("Deleted a download that nothing names: " + name);
+    if (Remove(entry.path())) Plaudex::Logger().Debug("Deleted a download that nothing names: " + name);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "tests/support/app_test.h"
+#include "tests/support/mount_namespace.h"
 
 namespace morvane {
 namespace {
@@ -174,6 +175,39 @@ TEST_F(PreferencesTest, AStaleTemporaryFileIsNeverWrittenThrough) {
 
   app.Launch();
   EXPECT_EQ(Preferences::GetInt("Level"), 10);
+  EXPECT_EQ(ReadFile(outside.Path() / "system"), "not ours");
+}
+
+// A folder mounted where the save keeps its temporary file or sets aside a damaged one is not the game's to
+// empty, and its name is no reason to stop saving.
+TEST_F(PreferencesTest, SavesGoOnBesideFoldersMountedAtTheirNames) {
+  const TempFolder outside;
+  outside.Write("system", "not ours");
+  SaveLevel(7);
+  const Isolated run = InMountNamespace([&](Mounts& mounts) -> std::string {
+    for (const char* name : {"preferences.json.tmp", "preferences.json.damaged"}) {
+      std::filesystem::create_directory(data.Path() / name);
+      mounts.Bind(outside.Path(), data.Path() / name);
+    }
+    SaveLevel(8);
+    data.Write("preferences.json", "{");
+    app.Launch();
+    if (Preferences::GetInt("Level") != 8) return "The saved level is not 8";
+    if (!app.Logged().Contains(
+            "preferences.json is damaged, and was set aside as preferences.json.damaged-1"))
+      return "The damaged file is not named";
+    Preferences::SetInt("Level", 9);
+    app.Quit();
+    app.Launch();
+    if (Preferences::GetInt("Level") != 9) return "The saved level is not 9";
+    if (app.Logged().Contains("not saved")) return "A save failed";
+    if (ReadFile(data.Path() / "preferences.json.damaged-1") != "{")
+      return "The damaged file was not set aside";
+    app.Quit();
+    return "";
+  });
+  if (run.refusal) GTEST_SKIP() << "Saves beside mounts: " << *run.refusal;
+  EXPECT_EQ(run.fault, "");
   EXPECT_EQ(ReadFile(outside.Path() / "system"), "not ours");
 }
 
