@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/skeleton/skeleton.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
@@ -10,6 +11,7 @@
 #include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/state/event_manager.h"
 #include "game/level_play/win/card_place.h"
+#include "game/level_play/win/framing.h"
 #include "sdk/player_services/cross_promotion/cross_promo_card.h"
 
 namespace morvane::game {
@@ -17,6 +19,7 @@ namespace {
 
 constexpr float kFadeInTime = 0.6f;
 constexpr float kFadeOutTime = 0.25f;
+constexpr float kGlideTime = 0.5f;
 
 Rect WorldArea(const SceneObject& object) {
   const Rect area = RectTransform::AreaOf(object);
@@ -52,12 +55,14 @@ void WinGlow::Describe(Fields& fields) {
 
 void WinGlow::OnEnable() {
   EventManager::OnLevelCompleted.Add(this, &WinGlow::Show);
+  EventManager::OnEndPageShown.Add(this, &WinGlow::Glide);
   LevelManager::OnDeletingPrevLevel.Add(this, &WinGlow::Reset);
   Reset();
 }
 
 void WinGlow::OnDisable() {
   EventManager::OnLevelCompleted.RemoveAll(this);
+  EventManager::OnEndPageShown.RemoveAll(this);
   LevelManager::OnDeletingPrevLevel.RemoveAll(this);
 }
 
@@ -70,7 +75,9 @@ void WinGlow::Show() {
   SetTheStage();
 }
 
-// Done as the dusk begins to fall, so that what sinks into it goes dark with the backdrop.
+// Done as the dusk begins to fall, so that what sinks into it goes dark with the backdrop. The victims have
+// come to rest by then; the view that frames them is chosen now, and what depends on where the page's parts
+// fall is worked out for that view.
 void WinGlow::SetTheStage() {
   const Ref<LevelController> level = LevelManager::CurrentLevel();
   if (!level || keepClear.empty()) return;
@@ -86,22 +93,35 @@ void WinGlow::SetTheStage() {
     return false;
   };
 
-  std::vector<Rect> bands;
-  for (const Ref<RectTransform>& band : keepClear) {
-    if (band) bands.push_back(WorldArea(band->Self()));
-  }
   std::vector<Rect> victimAreas;
-  std::vector<std::pair<Ref<Renderer>, Rect>> lit;
+  std::vector<std::pair<Ref<Renderer>, Rect>> others;
   for (const Ref<Renderer>& renderer : level->Self().GetAllInChildren<Renderer>()) {
     if (!renderer->Enabled() || renderer->pass != DrawPass::World || renderer->order <= dusk->order) continue;
     const std::optional<Rect> area = BoundsOf(*renderer);
     if (!area) continue;
     if (isVictim(renderer->Self())) {
       victimAreas.push_back(*area);
-    } else if (std::ranges::any_of(bands, [&](const Rect& band) { return band.Overlaps(*area); })) {
+    } else {
+      others.emplace_back(renderer, *area);
+    }
+  }
+
+  const View now = Frame(victimAreas, *level);
+  const View view = framed.value_or(now);
+  // A point of the world under the framed view, where the page's parts will be once the view has moved.
+  const auto toFramed = [&](Vec2 point) { return view.ScreenToWorld(now.WorldToScreen(point)); };
+  std::vector<Rect> bands;
+  for (const Ref<RectTransform>& band : keepClear) {
+    if (!band) continue;
+    const Rect area = WorldArea(band->Self());
+    bands.push_back({toFramed(area.min), toFramed(area.max)});
+  }
+  std::vector<std::pair<Ref<Renderer>, Rect>> lit;
+  for (const auto& [renderer, area] : others) {
+    if (std::ranges::any_of(bands, [&](const Rect& band) { return band.Overlaps(area); })) {
       renderer->order = dusk->order - 1;
     } else {
-      lit.emplace_back(renderer, *area);
+      lit.emplace_back(renderer, area);
     }
   }
 
@@ -111,7 +131,7 @@ void WinGlow::SetTheStage() {
   SceneObject& cardObject = card->Self();
   const float scaleNow = cardObject.LocalScale().x;
   if (scaleNow <= 0) return;
-  const Vec2 size = WorldArea(cardObject).Size() / scaleNow;
+  const Vec2 size = WorldArea(cardObject).Size() / scaleNow * (view.orthographicSize / now.orthographicSize);
   const Rect stage{
       {bands.front().min.x, std::ranges::min(bands, {}, [](const Rect& band) { return band.max.y; }).max.y},
       {bands.front().max.x, std::ranges::max(bands, {}, [](const Rect& band) { return band.min.y; }).min.y}};
@@ -120,13 +140,75 @@ void WinGlow::SetTheStage() {
   const CardPlace place = PlaceCard(size, stage, kLargestCard, kSmallestCard, victimAreas, litAreas);
   if (place.scale <= 0) return;
   cardObject.SetLocalScale(Vec3(place.scale, place.scale, 1));
-  cardObject.SetPosition({place.center, cardObject.Position().z});
+  // The card lies on the page, which keeps its place on the screen as the view moves.
+  const Vec2 placed = now.ScreenToWorld(view.WorldToScreen(place.center));
+  cardObject.SetPosition({placed, cardObject.Position().z});
   for (const size_t covered : place.coveredProps) lit[covered].first->order = dusk->order - 1;
+}
+
+// Chooses the view for the end page, and gives the view as it is now.
+View WinGlow::Frame(const std::vector<Rect>& victimAreas, const LevelController& level) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return View::Current();
+  // A jolt still under way would leave the camera out of place.
+  tween::Complete(camera->Self());
+  const View now = camera->GetView();
+  if (!home) home = now;
+  if (victimAreas.empty() || keepClear.size() < 2 || !level.levelBG) return now;
+
+  Rect subject = victimAreas.front();
+  for (const Rect& area : victimAreas)
+    subject = {glm::min(subject.min, area.min), glm::max(subject.max, area.max)};
+
+  // The page's bands, full across, in shares of the screen.
+  const auto share = [&now](Vec2 point) { return now.WorldToScreen(point) / Screen::Size(); };
+  float below = 0;
+  float above = 1;
+  for (const Ref<RectTransform>& band : keepClear) {
+    if (!band) continue;
+    const Rect area = WorldArea(band->Self());
+    if (share(area.Center()).y < 0.5f) {
+      below = std::max(below, share(area.max).y);
+    } else {
+      above = std::min(above, share(area.min).y);
+    }
+  }
+
+  // As far as both the backdrop and the dusk reach, so that no edge of either comes into view.
+  Rect room = level.levelBG->Bounds();
+  float overscan = level.levelBG->overscan;
+  if (const auto* tint = dynamic_cast<const Sprite*>(dusk.Get()))
+    overscan = std::min(overscan, tint->overscan);
+  room.min.y -= overscan;
+  room.max.y += overscan;
+
+  framed = FrameFor(subject, now, Screen::Size().x / Screen::Size().y, {{0, below}, {1, above}}, room);
+  return now;
+}
+
+void WinGlow::Glide() {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !framed) return;
+  tween::Complete(camera->Self());
+  tween::Move(camera->Self(), Vec3(framed->center, camera->Self().Position().z), kGlideTime)
+      .Eased(Ease::InOutSine);
+  tween::Value(camera->Self(), camera->orthographicSize, framed->orthographicSize, kGlideTime,
+               [camera](float size) {
+                 if (camera) camera->orthographicSize = size;
+               })
+      .Eased(Ease::InOutSine);
 }
 
 void WinGlow::Reset() {
   SetAlphaNow(fadesIn, 0);
   SetAlphaNow(fadesOut, 1);
+  framed.reset();
+  if (const Ref<Camera> camera = Camera::Main(); camera && home) {
+    tween::Kill(camera->Self());
+    camera->Self().SetPosition(Vec3(home->center, camera->Self().Position().z));
+    camera->orthographicSize = home->orthographicSize;
+  }
+  home.reset();
 }
 
 }  // namespace morvane::game
