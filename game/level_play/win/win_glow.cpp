@@ -1,6 +1,8 @@
 #include "game/level_play/win/win_glow.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/graphics/screen.h"
@@ -20,6 +22,10 @@ namespace {
 constexpr float kFadeInTime = 0.6f;
 constexpr float kFadeOutTime = 0.25f;
 constexpr float kGlideTime = 0.5f;
+// Room kept between the card and what it makes way for, in shares of the screen's height.
+constexpr float kCardClearance = 0.02f;
+// How far past its box a band of the page is drawn, in world units.
+constexpr float kBandReach = 0.08f;
 
 Rect WorldArea(const SceneObject& object) {
   const Rect area = RectTransform::AreaOf(object);
@@ -106,48 +112,82 @@ void WinGlow::SetTheStage() {
     }
   }
 
-  const View now = Frame(victimAreas, *level);
-  const View view = framed.value_or(now);
-  // A point of the world under the framed view, where the page's parts will be once the view has moved.
-  const auto toFramed = [&](Vec2 point) { return view.ScreenToWorld(now.WorldToScreen(point)); };
-  std::vector<Rect> bands;
-  for (const Ref<RectTransform>& band : keepClear) {
-    if (!band) continue;
-    const Rect area = WorldArea(band->Self());
-    bands.push_back({toFramed(area.min), toFramed(area.max)});
-  }
-  std::vector<std::pair<Ref<Renderer>, Rect>> lit;
-  for (const auto& [renderer, area] : others) {
-    if (std::ranges::any_of(bands, [&](const Rect& band) { return band.Overlaps(area); })) {
-      renderer->order = dusk->order - 1;
+  const View now = Frame(victimAreas, *level, 0);
+  const auto hud = InGameUIManager::Instance();
+  const Ref<sdk::CrossPromoCard> card = hud ? hud->CrossPromoCardToShow() : nullptr;
+  const float scaleNow = card ? card->Self().LocalScale().x : 0;
+  // The card's size on the screen, as a share of its height, and in the world under the view as it is now.
+  const Vec2 cardNow = scaleNow > 0 ? WorldArea(card->Self()).Size() / scaleNow : Vec2(0);
+
+  // What the end page leaves and takes under a view: its bands, what of the room stays lit, and the card.
+  struct Plan {
+    View view;
+    std::vector<Rect> bands;
+    std::vector<std::pair<Ref<Renderer>, Rect>> lit;
+    std::vector<Ref<Renderer>> sunk;
+    std::optional<CardPlace> card;
+  };
+  const auto planFor = [&](const View& view) {
+    Plan plan{.view = view};
+    // A point of the world under the framed view, where the page's parts will be once the view has moved.
+    const auto toFramed = [&](Vec2 point) { return view.ScreenToWorld(now.WorldToScreen(point)); };
+    for (const Ref<RectTransform>& band : keepClear) {
+      if (!band) continue;
+      const Rect area = WorldArea(band->Self());
+      plan.bands.push_back({toFramed(area.min), toFramed(area.max)});
+    }
+    // What is drawn of a band reaches a little past its box: the coffin on the bar, an outline.
+    const auto reaches = [&](const Rect& band, const Rect& area) {
+      return Rect{band.min - Vec2(kBandReach), band.max + Vec2(kBandReach)}.Overlaps(area);
+    };
+    for (const auto& [renderer, area] : others) {
+      if (std::ranges::any_of(plan.bands, [&](const Rect& band) { return reaches(band, area); })) {
+        plan.sunk.push_back(renderer);
+      } else {
+        plan.lit.emplace_back(renderer, area);
+      }
+    }
+    if (scaleNow <= 0 || plan.bands.size() < 2) return plan;
+    const Vec2 size = cardNow * (view.orthographicSize / now.orthographicSize);
+    const auto& bands = plan.bands;
+    const Rect stage{
+        {bands.front().min.x, std::ranges::min(bands, {}, [](const Rect& band) { return band.max.y; }).max.y},
+        {bands.front().max.x,
+         std::ranges::max(bands, {}, [](const Rect& band) { return band.min.y; }).min.y}};
+    std::vector<Rect> litAreas;
+    for (const auto& [renderer, area] : plan.lit) litAreas.push_back(area);
+    const CardPlace place = PlaceCard(size, stage, kLargestCard, kSmallestCard, victimAreas, litAreas);
+    if (place.scale > 0) plan.card = place;
+    return plan;
+  };
+
+  Plan plan = planFor(framed.value_or(now));
+  if (plan.card && plan.card->overVictims) {
+    // No room beside the victims: the view makes room below them for the card at its smallest.
+    const std::optional<View> first = framed;
+    const float reserve = cardNow.y * kSmallestCard / (2 * now.orthographicSize) + kCardClearance;
+    Frame(victimAreas, *level, reserve);
+    Plan roomier = planFor(framed.value_or(now));
+    if (roomier.card && !roomier.card->overVictims) {
+      plan = std::move(roomier);
     } else {
-      lit.emplace_back(renderer, area);
+      framed = first;
     }
   }
 
-  const auto hud = InGameUIManager::Instance();
-  const Ref<sdk::CrossPromoCard> card = hud ? hud->CrossPromoCardToShow() : nullptr;
-  if (!card || bands.size() < 2) return;
+  for (const Ref<Renderer>& renderer : plan.sunk) renderer->order = dusk->order - 1;
+  if (!plan.card) return;
   SceneObject& cardObject = card->Self();
-  const float scaleNow = cardObject.LocalScale().x;
-  if (scaleNow <= 0) return;
-  const Vec2 size = WorldArea(cardObject).Size() / scaleNow * (view.orthographicSize / now.orthographicSize);
-  const Rect stage{
-      {bands.front().min.x, std::ranges::min(bands, {}, [](const Rect& band) { return band.max.y; }).max.y},
-      {bands.front().max.x, std::ranges::max(bands, {}, [](const Rect& band) { return band.min.y; }).min.y}};
-  std::vector<Rect> litAreas;
-  for (const auto& [renderer, area] : lit) litAreas.push_back(area);
-  const CardPlace place = PlaceCard(size, stage, kLargestCard, kSmallestCard, victimAreas, litAreas);
-  if (place.scale <= 0) return;
-  cardObject.SetLocalScale(Vec3(place.scale, place.scale, 1));
+  cardObject.SetLocalScale(Vec3(plan.card->scale, plan.card->scale, 1));
   // The card lies on the page, which keeps its place on the screen as the view moves.
-  const Vec2 placed = now.ScreenToWorld(view.WorldToScreen(place.center));
+  const Vec2 placed = now.ScreenToWorld(plan.view.WorldToScreen(plan.card->center));
   cardObject.SetPosition({placed, cardObject.Position().z});
-  for (const size_t covered : place.coveredProps) lit[covered].first->order = dusk->order - 1;
+  for (const size_t covered : plan.card->coveredProps) plan.lit[covered].first->order = dusk->order - 1;
 }
 
-// Chooses the view for the end page, and gives the view as it is now.
-View WinGlow::Frame(const std::vector<Rect>& victimAreas, const LevelController& level) {
+// Chooses the view for the end page, with `reserve` more of the screen's height kept free above the buttons,
+// and gives the view as it is now.
+View WinGlow::Frame(const std::vector<Rect>& victimAreas, const LevelController& level, float reserve) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return View::Current();
   // A jolt still under way would leave the camera out of place.
@@ -182,7 +222,8 @@ View WinGlow::Frame(const std::vector<Rect>& victimAreas, const LevelController&
   room.min.y -= overscan;
   room.max.y += overscan;
 
-  framed = FrameFor(subject, now, Screen::Size().x / Screen::Size().y, {{0, below}, {1, above}}, room);
+  framed =
+      FrameFor(subject, now, Screen::Size().x / Screen::Size().y, {{0, below + reserve}, {1, above}}, room);
   return now;
 }
 

@@ -41,7 +41,7 @@ class WinGlow final : public Component {
   void Reset();
   void SetTheStage();
   void Glide();
-  View Frame(const std::vector<Rect>& victimAreas, const LevelController& level);
+  View Frame(const std::vector<Rect>& victimAreas, const LevelController& level, float reserve);
 
   std::vector<Ref<ITinted>> fadesIn;
   std::vector<Ref<ITinted>> fadesOut;
