@@ -363,13 +363,16 @@ TEST_F(EndPagesTest, TheNotebookWaitsForTheDailyRewardAndTheFirstLevelsFreeTipWa
 }
 
 TEST_F(EndPagesTest, TheCoffinsMessageBelongsToTheBlockBeingFinished) {
-  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(9, 250), 1);
-  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(249, 250), 0);
-  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(19, 0), 2);
+  // The same record as the map shows for that coffin: the first for the first block.
+  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(9, 250), 0);
+  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(29, 250), 2);
+  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(249, 250), 24);
+  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(259, 250), 0);
+  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(19, 0), 1);
 
-  StartAt(9, [](NimbrelRemoteEntries& entries) {
+  StartAt(19, [](NimbrelRemoteEntries& entries) {
     entries.tenLevelsCoffinMessageData = {{},
-                                          {.level = 10, .title = "Full", .imageNo = 7, .text = "Well done"}};
+                                          {.level = 20, .title = "Full", .imageNo = 7, .text = "Well done"}};
   });
   const Ref<SceneObject> message = Scenes::FindObject("Hud/CoffinMessage", Search::All);
   const Ref<UiImage> picture = message->FindChild("Panel/ImageAndText/Picture")->Get<UiImage>();

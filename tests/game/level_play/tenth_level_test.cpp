@@ -49,7 +49,7 @@ TEST_F(TenthLevelTest, AnAcceptedSpecialLevelIsPlayedBeforeTheEleventh) {
   player.answers.playsSpecialLevels = true;
   StartAtTheTenthLevel();
   player.WinLevel();
-  EXPECT_TRUE(ShowsText("Ten souls!")) << "the coffin's message for the first block";
+  EXPECT_TRUE(ShowsText("Rest in peace")) << "the coffin's message for the first block";
 
   ASSERT_TRUE(player.WaitUntil([] { return LevelManager::CurrentLevel()->IsSpecial(); }, 20));
   player.ReachLevel();
