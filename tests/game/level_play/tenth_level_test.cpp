@@ -113,6 +113,7 @@ struct OfferCase {
   bool costsAVideo;
   std::vector<Doing> doings;
   Outcome outcome;
+  bool ratesTheTenth = false;  // The rate prompt is due after the tenth level.
 };
 
 void PrintTo(const OfferCase& c, std::ostream* os) {
@@ -160,15 +161,18 @@ class OfferTest : public TenthLevelTest, public testing::WithParamInterface<Offe
     }
   }
 
-  // Closes the interstitial that the end page may show, and nothing else.
+  // Answers the rate prompt and closes the interstitial that the end page may show, and nothing else.
   bool RunUntil(const std::function<bool()>& reached, double limitSeconds) {
     return app.RunUntil(
         [&] {
+          ratePromptCame = player.hand.TryPress("AskLater") || ratePromptCame;
           player.hand.TryPress("CloseAd");
           return reached();
         },
         limitSeconds);
   }
+
+  bool ratePromptCame = false;
 
   static bool SpecialLevelIsOn() {
     const Ref<LevelController> level = LevelManager::CurrentLevel();
@@ -198,6 +202,7 @@ TEST_P(OfferTest, EndsAtTheSpecialLevelOrAtTheEndPageAndNeverBoth) {
     entries.showMap = page == "map";
     entries.showClaimPage = page == "claim";
   });
+  if (c.ratesTheTenth) AtLaunch([] { GameDataManager::Entries().gameConfig.showRatePopupAfterLevel = 10; });
   if (c.costsAVideo) ServeRemoteValues(R"({"giveSpecialLevelsWithRewardedAdAndroid": true})");
   StartAtTheTenthLevel();
   if (c.costsAVideo)
@@ -221,6 +226,7 @@ TEST_P(OfferTest, EndsAtTheSpecialLevelOrAtTheEndPageAndNeverBoth) {
     EXPECT_TRUE(SpecialLevelIsOn());
     EXPECT_FALSE(EndPageIsOn()) << "the end page came as well";
     EXPECT_EQ(InterstitialChecks(), 0);
+    EXPECT_FALSE(ratePromptCame);
     EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 9) << "the tenth counts once the special level is won";
     EXPECT_FALSE(PlayerPrefsManager::IsLastSpecialLevelPlayedAndPassed()) << "a relaunch comes back to it";
     EXPECT_FALSE(PlayerPrefsManager::IsSpecialLevelPopUpActive());
@@ -234,6 +240,7 @@ TEST_P(OfferTest, EndsAtTheSpecialLevelOrAtTheEndPageAndNeverBoth) {
   RunUntil([] { return false; }, 5);
   EXPECT_FALSE(SpecialLevelIsOn()) << "the special level came as well";
   EXPECT_EQ(InterstitialChecks(), 1) << "the end page asks for an interstitial once";
+  EXPECT_EQ(ratePromptCame, c.ratesTheTenth);
   EXPECT_TRUE(PlayerPrefsManager::IsLastSpecialLevelPlayedAndPassed()) << "a relaunch would offer it again";
   EXPECT_FALSE(PlayerPrefsManager::IsSpecialLevelPopUpActive());
   if (c.page == "map") {
@@ -287,6 +294,14 @@ std::vector<OfferCase> OfferCases() {
        EndPage},
       {"GameClosedDuringTheVideo", "next", true, {{Play, kInTheIdle}, {QuitDuringTheVideo, 1}}, SpecialLevel},
   };
+  cases.push_back({"NoThanksAndTheRatePrompt", "next", false, {{NoThanks, kInTheIdle}}, EndPage, true});
+  cases.push_back({"VideoClosedEarlyThenNoThanksAndTheRatePrompt",
+                   "map",
+                   true,
+                   {{Play, kInTheIdle}, {SkipVideo, 1}, {NoThanks, 0.5}},
+                   EndPage,
+                   true});
+  cases.push_back({"PlayPassesOverTheRatePrompt", "next", false, {{Play, kInTheIdle}}, SpecialLevel, true});
   for (const std::string_view page : {"map", "claim"}) {
     cases.push_back({"NoThanks", page, false, {{NoThanks, kInTheIdle}}, EndPage});
     cases.push_back({"PlayThenNoThanksAsItCloses",
