@@ -47,6 +47,10 @@ for special in accept decline alternate; do
   done
 done
 campaign "alternate-next" --levels 10 --special alternate  # and on, after a relaunch in the middle of a block
+# Play on the offer, its video closed early, then No thanks: on to the eleventh level by each page.
+for page in next map claim; do
+  campaign "abort-$page" --levels 11 --special abort --page "$page"
+done
 # Refused consent: Firebase hears of the consent and of nothing else.
 if grep '"service":"firebase"' "$playthroughs/refused/analytics.jsonl" | grep -vE '"event":"set_(consent|collection)"'; then
   echo "Firebase analytics heard of those events after consent was refused" >&2
