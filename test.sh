@@ -23,7 +23,7 @@ set -m  # Each lane in a process group of its own, so that stopping it stops all
 # line of what it said, or all that it said when it fails.
 step() {
   local name=$1 log start=$SECONDS status=0
-  log=$logs/$(tr -cs 'a-zA-Z0-9' '_' <<<"$name").log
+  log=$logs/${name//[^a-zA-Z0-9]/_}.log
   shift
   # In the background, so that a function's commands still stop it at their first failure.
   "$@" >"$log" 2>&1 &
@@ -35,7 +35,8 @@ step() {
     return "$status"
   fi
   local said
-  said=$(grep -aE '[0-9]+ (tests )?(passed|failed)' "$log" | tail -n 1) || said=$(grep -av '^\s*$' "$log" | tail -n 1)
+  said=$(grep -aE '[0-9]+ (tests )?(passed|failed)' "$log" | tail -n 1 || true)
+  [[ -n $said ]] || said=$(grep -av '^\s*$' "$log" | tail -n 1 || true)
   printf '== %4d s  %-62s (done at %d s) %s\n' $((SECONDS - start)) "$name" "$SECONDS" "${said:0:100}"
 }
 
