@@ -40,9 +40,16 @@ step() {
   printf '== %4d s  %-62s (done at %d s) %s\n' $((SECONDS - start)) "$name" "$SECONDS" "${said:0:100}"
 }
 
-# lane COMMAND...: runs COMMAND, a step or a function of steps, beside the other lanes.
+# lane [--behind] COMMAND...: runs COMMAND, a step or a function of steps, beside the other lanes. A lane that
+# goes behind leaves the processors to the others while they want them.
 lane() {
-  (set +m && "$@") &
+  local behind=0
+  [[ $1 == --behind ]] && behind=1 && shift
+  (
+    set +m
+    ((!behind)) || renice -n 10 -p "$BASHPID" >/dev/null
+    "$@"
+  ) &
   lanes+=($!)
 }
 
@@ -130,12 +137,12 @@ tsan() {
 
 step "Packages" tools/install-packages --test
 step "Format" tools/format --check
-lane asan
-lane tsan
+lane --behind asan
+lane --behind tsan
 step "Release build" build release
-./run.sh --version
+step "The game starts" ./run.sh --version
 lane game_checks
-lane step "clang-tidy" tools/tidy build/release
+lane --behind step "clang-tidy" tools/tidy build/release
 
 failed=0
 while ((${#lanes[@]})); do
