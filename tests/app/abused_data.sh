@@ -212,10 +212,14 @@ $cut"
 fresh
 namespace=(unshare --mount)
 ((EUID == 0)) || namespace=(unshare --user --map-root-user --mount)
-if ((EUID != 0)) && ! refusal=$("${namespace[@]}" true 2>&1); then
+disk="and on a full disk"
+if ! refusal=$("${namespace[@]}" true 2>&1); then
+  ((EUID != 0)) || fail "Root was refused a mount namespace for the full disk: $refusal"
   echo "Skipped: a full disk. This machine gives no user a mount namespace of its own: $refusal"
+  disk="but not on a full disk (skipped)"
 else
   "${namespace[@]}" bash -c "set -euo pipefail; $(declare -f); $(declare -p work playtest outside before rerun); full_disk" ||
     exit
 fi
-echo "The abused data folder kept its progress in each of ${#cases[@]} cases, with files that its user cannot read, with hostile remote values and downloads, and on a full disk"
+echo "The abused data folder kept its progress in each of ${#cases[@]} cases, with files that its user cannot read," \
+  "with hostile remote values and downloads, $disk"
