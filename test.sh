@@ -40,21 +40,17 @@ step() {
   printf '== %4d s  %-62s (done at %d s) %s\n' $((SECONDS - start)) "$name" "$SECONDS" "${said:0:100}"
 }
 
-# lane [--behind] COMMAND...: runs COMMAND, a step or a function of steps, beside the other lanes. A lane that
-# goes behind leaves the processors to the others while they want them.
+# lane COMMAND...: runs COMMAND, a step or a function of steps, beside the other lanes.
 lane() {
-  local behind=0
-  [[ $1 == --behind ]] && behind=1 && shift
-  (
-    set +m
-    ((!behind)) || renice -n 10 -p "$BASHPID" >/dev/null
-    "$@"
-  ) &
+  (set +m && "$@") &
   lanes+=($!)
 }
 
 configure() { cmake --preset "$1" --log-level=WARNING >/dev/null; }
 build() { configure "$1" && cmake --build --preset "$1" -- --quiet; }
+# The sanitizer builds and clang-tidy leave the processors to the release build and to the tests while they
+# want them, so that a test that waits on a real thread is not starved.
+behind() { configure "$1" && nice -n 10 cmake --build --preset "$1" -- --quiet; }
 
 
 solve_everywhere() {
@@ -125,24 +121,24 @@ monkeys() {
 }
 
 asan() {
-  step "Build under AddressSanitizer and UndefinedBehaviorSanitizer" build asan
+  step "Build under AddressSanitizer and UndefinedBehaviorSanitizer" behind asan
   step "Tests, under AddressSanitizer and UndefinedBehaviorSanitizer" ctest --preset asan --parallel "$(nproc)"
   step "Mischief, under AddressSanitizer and UndefinedBehaviorSanitizer" monkeys 1 2 3 4
 }
 
 tsan() {
-  step "Build under ThreadSanitizer" build tsan
+  step "Build under ThreadSanitizer" behind tsan
   step "Tests that cross threads, under ThreadSanitizer" ctest --preset tsan --parallel "$(nproc)"
 }
 
 step "Packages" tools/install-packages --test
 step "Format" tools/format --check
-lane --behind asan
-lane --behind tsan
+lane asan
+lane tsan
 step "Release build" build release
 step "The game starts" ./run.sh --version
 lane game_checks
-lane --behind step "clang-tidy" tools/tidy build/release
+lane step "clang-tidy" nice -n 10 tools/tidy build/release
 
 failed=0
 while ((${#lanes[@]})); do
