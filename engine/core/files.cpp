@@ -177,18 +177,21 @@ BoundedFile::BoundedFile(fs::path path, size_t maxBytes) : path(std::move(path))
   Open();
 }
 
-void BoundedFile::AppendLine(std::string_view line) {
+bool BoundedFile::AppendLine(std::string_view line) {
   const std::string bytes = std::string(line.substr(0, maxBytes - 1)) + '\n';
   if (size + bytes.size() > maxBytes) {
     if (rename(path.c_str(), (path.string() + ".1").c_str()) != 0) unlink(path.c_str());
     Open();
   }
-  if (!file || size + bytes.size() > maxBytes || !MakeRoomFor(bytes.size())) return;
+  if (!file || size + bytes.size() > maxBytes || !MakeRoomFor(bytes.size())) return false;
   if (WriteAll(file, bytes)) {
     size += bytes.size();
-  } else if (ftruncate(file.Number(), static_cast<off_t>(size)) != 0) {
+    return true;
+  }
+  if (ftruncate(file.Number(), static_cast<off_t>(size)) != 0) {
     Open();  // Whatever is there now, the next line starts on a line of its own.
   }
+  return false;
 }
 
 std::optional<std::string> BoundedFile::TakeNote() {
@@ -203,6 +206,10 @@ void BoundedFile::Open() {
     fault = FaultOfFileOfLines(file);
   } else if (IsNotAFile(errno)) {
     fault = "is not a regular file";
+  } else {
+    // There is nothing to set aside: a file that the program may not open, or a folder it may not write in.
+    note =
+        fmt::format("{} cannot be opened: {}. Nothing is written to it", path.string(), std::strerror(errno));
   }
   if (fault) {
     file = FileDescriptor();

@@ -76,9 +76,12 @@ class FileDescriptor {
 class BoundedFile {
  public:
   BoundedFile(std::filesystem::path path, size_t maxBytes);
-  void AppendLine(std::string_view line);
 
-  // What was wrong with the file, once: "morvane.log is not a regular file, and was set aside as ...".
+  // Whether the line was written.
+  bool AppendLine(std::string_view line);
+
+  // What was wrong with the file, once: "morvane.log is not a regular file, and was set aside as ...", or
+  // "morvane.log cannot be opened: Permission denied. ...".
   std::optional<std::string> TakeNote();
 
  private:

@@ -104,6 +104,58 @@ for file in preferences.json notifications.json; do
   play "$file unreadable to its user" "$work/spoilt" "$file.*cannot be read: Permission denied" "${powerless[@]}"
 done
 
+# --- Values of the wrong type, a store cut short, a file that grows to the limit, a remote wait that never
+# ends, and a log or journal that cannot be opened. ---
+# A saved level that is not one: the copy's is used, and kept in both copies.
+for value in '"14"' '"five"' -3 1e308 9223372036854775808; do
+  for keys in CurrentLevel LatestLevel "CurrentLevel LatestLevel"; do
+    fresh
+    for key in $keys; do sed -i -E "s/\"$key\": [0-9]+/\"$key\": $value/" "$work/spoilt/preferences.json"; done
+    play "$keys saved as $value" "$work/spoilt" \
+      "\"(${keys// /|})\" (cannot be read as a number|is a number written as a text)"
+    copied=$(grep -ao '"LatestLevel": [0-9]*' "$work/spoilt/preferences.json.backup" | grep -o '[0-9]*$')
+    [[ $copied == "$expected" ]] || fail "With $keys saved as $value the copy's latest level is $copied"
+  done
+done
+# A notification store that is not Base64 is made anew, as a damaged one is.
+fresh
+sed -i -E 's/^\{$/{\n  "Wendrel": "cut*short",/' "$work/spoilt/preferences.json"
+play "a notification store that is not Base64" "$work/spoilt" "Error raised at deserialization process"
+grep -aq "\[Wendrel\] Initialization completed" "$work/spoilt/morvane.log" || fail "The notifications did not start"
+# Preferences grown to the limit: the largest value gives way, and the next launch reads them.
+fresh
+for file in preferences.json preferences.json.backup; do
+  room=$((8 * 1024 * 1024 - $(stat -c %s "$work/spoilt/$file")))
+  ROOM=$room perl -i -pe 'print qq(  "junk": ") . ("x" x ($ENV{ROOM} - 14)) . qq(",\n) if $. == 2' "$work/spoilt/$file"
+done
+play "preferences grown to 8 MiB" "$work/spoilt" 'The preference "junk" is left out'
+expected=$((expected + 1))
+play "preferences grown to 8 MiB, the launch after" "$work/spoilt" ""
+expected=$((expected - 1))
+! grep -aq "There is no good copy" "$work/spoilt/morvane.log" || fail "The preferences written were not read back"
+# An app-open wait far past any sense, with ads off: the start-up goes on at once, and after the file is gone.
+fresh
+echo '{"showAppOpenAd": true, "appOpenAdWaitDurationAtStart": 3000000, "adsEnabled": false}' \
+  >"$work/spoilt/remote_config.json"
+play "an endless app-open wait" "$work/spoilt" '"appOpenAdWaitDurationAtStart" is above its ceiling of 10'
+rm "$work/spoilt/remote_config.json"
+expected=$((expected + 1))
+play "an endless app-open wait, once cached" "$work/spoilt" ""
+expected=$((expected - 1))
+# A log or a journal that its user cannot open is named in the other, or on the terminal.
+for file in analytics.jsonl morvane.log; do
+  fresh
+  touch "$work/spoilt/$file"
+  runner=()
+  if [[ $EUID == 0 ]]; then
+    chown -R nobody:nogroup "$work/spoilt"
+    runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$work/spoilt")
+  fi
+  chmod 000 "$work/spoilt/$file"
+  play "$file unopenable to its user" "$work/spoilt" "$file cannot be opened: Permission denied" "${runner[@]}"
+done
+# --- End of that block. ---
+
 # Hostile remote values: a hundred thousand keys, a text far past any table, and a poll of every frame.
 fresh
 {
