@@ -146,13 +146,8 @@ expected=$((expected - 1))
 for file in analytics.jsonl morvane.log; do
   fresh
   touch "$work/spoilt/$file"
-  runner=()
-  if [[ $EUID == 0 ]]; then
-    chown -R nobody:nogroup "$work/spoilt"
-    runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$work/spoilt")
-  fi
   chmod 000 "$work/spoilt/$file"
-  play "$file unopenable to its user" "$work/spoilt" "$file cannot be opened: Permission denied" "${runner[@]}"
+  play "$file unopenable to its user" "$work/spoilt" "$file cannot be opened: Permission denied" "${powerless[@]}"
 done
 # --- End of that block. ---
 
