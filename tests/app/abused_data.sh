@@ -107,12 +107,12 @@ done
 # --- Values of the wrong type, a store cut short, a file that grows to the limit, a remote wait that never
 # ends, and a log or journal that cannot be opened. ---
 # A saved level that is not one: the copy's is used, and kept in both copies.
-for value in '"14"' '"five"' -3 1e308 9223372036854775808; do
+for value in '"14"' '"five"' -3 1e308 9223372036854775808 null '[14]'; do
   for keys in CurrentLevel LatestLevel "CurrentLevel LatestLevel"; do
     fresh
     for key in $keys; do sed -i -E "s/\"$key\": [0-9]+/\"$key\": $value/" "$work/spoilt/preferences.json"; done
     play "$keys saved as $value" "$work/spoilt" \
-      "\"(${keys// /|})\" (cannot be read as a number|is a number written as a text)"
+      "\"(${keys// /|})\" (cannot be read( as a number|: )|is a number written as a text)"
     copied=$(grep -ao '"LatestLevel": [0-9]*' "$work/spoilt/preferences.json.backup" | grep -o '[0-9]*$')
     [[ $copied == "$expected" ]] || fail "With $keys saved as $value the copy's latest level is $copied"
   done
