@@ -151,10 +151,11 @@ for file in analytics.jsonl morvane.log; do
 done
 # --- End of that block. ---
 
-# Hostile remote values: a hundred thousand keys, a text far past any table, and a poll of every frame.
+# Hostile remote values: a hundred thousand keys, a text far past any table, a poll of every frame, and a
+# first poll that never comes.
 fresh
 {
-  printf '{"bannerRevenuePollInterval": 0, "AllLevelOrders": "'
+  printf '{"bannerRevenuePollInterval": 0, "bannerInitialPollDelay": 3000000, "AllLevelOrders": "'
   head -c 1000000 /dev/zero | tr '\0' 'x'
   printf '"'
   seq 1 100000 | sed 's/.*/, "key&": "value &"/'
@@ -166,6 +167,8 @@ expect_line "With hostile remote values, the log refuses the long remote text" \
 [[ $(stat -c %s "$work/spoilt/preferences.json") -lt 1000000 ]] || fail "The remote text went into the preferences"
 polls=$(grep -ac 'MULTIBANNERAD\] POLL!' "$work/spoilt/morvane.log" || true)
 [[ $polls -lt 20 ]] || fail "The banners were polled $polls times in one level"
+expect_line "With hostile remote values, the log refuses a first banner poll that never comes" \
+  'The remote value of "bannerInitialPollDelay" is above its ceiling of 600' "$work/spoilt/morvane.log"
 
 # A table within its size whose value nests deep, each level beside a second member: writing the value out
 # again must take memory in proportion to it, not to it times its depth.
