@@ -43,12 +43,18 @@ bool FitsTexture(glm::uvec2 size) {
 
 }  // namespace
 
-std::optional<Bitmap> DecodeImage(std::string_view bytes) {
+std::optional<glm::uvec2> ShowableImageSize(std::string_view bytes) {
   const bool isPng = bytes.starts_with(kPngSignature);
   if ((!isPng && !bytes.starts_with(kJpegSignature)) || bytes.size() > INT_MAX) return std::nullopt;
+  const glm::uvec2 size = isPng ? PngSize(bytes) : JpegSize(bytes);
+  if (!FitsTexture(size)) return std::nullopt;
+  return size;
+}
 
+std::optional<Bitmap> DecodeImage(std::string_view bytes) {
   // A few bytes from the network can claim gigabytes of pixels, so the size is read before the decoder runs.
-  if (!FitsTexture(isPng ? PngSize(bytes) : JpegSize(bytes))) return std::nullopt;
+  if (!ShowableImageSize(bytes)) return std::nullopt;
+  const bool isPng = bytes.starts_with(kPngSignature);
 
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
       SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);

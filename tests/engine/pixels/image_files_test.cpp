@@ -33,5 +33,17 @@ TEST(ImageFiles, RefusesWhatIsDamagedTooLargeOrOfAnotherKind) {
   }
 }
 
+// What a download is judged by, before anything is decoded.
+TEST(ImageFiles, ReadsTheSizeFromTheHeaderAlone) {
+  const std::string png = PngOf(Bitmap({4096, 3}));
+  const std::string jpeg = ReadFile(TestDataFolder() / "blue.jpg").value();
+  EXPECT_EQ(ShowableImageSize(png.substr(0, 24)), glm::uvec2(4096, 3));
+  EXPECT_EQ(ShowableImageSize(jpeg), glm::uvec2(16, 8));
+  for (const std::string& bytes :
+       {png.substr(0, 20), jpeg.substr(0, 30), PngOf(Bitmap({4097, 1})), std::string("<html></html>")}) {
+    EXPECT_FALSE(ShowableImageSize(bytes)) << bytes.size() << " bytes";
+  }
+}
+
 }  // namespace
 }  // namespace morvane
