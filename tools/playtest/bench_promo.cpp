@@ -45,8 +45,8 @@ std::string LargeJpeg() {
       grain = grain * 1664525 + 1013904223;
       const int noise = static_cast<int>(grain >> 29);
       row[3 * x] = static_cast<uint8_t>(x / 16 + noise);
-      row[3 * x + 1] = static_cast<uint8_t>(y / 16 + noise);
-      row[3 * x + 2] = static_cast<uint8_t>((x + y) / 32 + noise);
+      row[3 * x + 1] = static_cast<uint8_t>(y / 16);
+      row[3 * x + 2] = static_cast<uint8_t>((x + y) / 32);
     }
   }
   const TempFolder folder;

@@ -243,7 +243,10 @@ Routine PromoDownloads::Transfer(std::string url, std::string extension, bool pi
   Begin(path);
   try {
     const size_t sizeLimit = picture ? kMaxPictureBytes : kMaxVideoBytes;
-    HttpResponse response = co_await Fetch(url, sizeLimit);
+    // Nothing else reads this task, so its body is moved on, not copied: four of them at once are megabytes.
+    const Task<HttpResponse> fetched = Fetch(url, sizeLimit);
+    co_await Until([&fetched] { return fetched.Done(); });
+    HttpResponse& response = fetched.Result();
     if (picture && response.error == HttpResponse::TooLarge(sizeLimit).error) throw Refusal(response.error);
     if (!response.Succeeded()) throw std::runtime_error(response.error);
     co_await Workers::Run([path, picture, bytes = std::move(response.body)] { Keep(path, bytes, picture); });
