@@ -318,7 +318,8 @@ TEST_F(PromotionThreadsTest, FailedDownloadsLeaveNothingAndAreTriedAtTheNextLaun
 }
 
 // A start downloads at most 32, and a later one goes on with the rest. What the game will not keep is asked
-// for once while the table names it; what failed on the way is asked for again.
+// for once while the table names it; what failed on the way, or came as a page where a picture should be, is
+// asked for again.
 TEST_F(PromotionThreadsTest, EachStartDownloadsUpTo32AndNoRefusedPictureTwice) {
   const TempFolder pictures;
   SavePng(Bitmap({5000, 100}), pictures.Path() / "wide.png");
@@ -326,12 +327,13 @@ TEST_F(PromotionThreadsTest, EachStartDownloadsUpTo32AndNoRefusedPictureTwice) {
   const std::string huge =
       server.Serve("/huge", {.body = std::string(PromoDownloads::kMaxPictureBytes + 1, 'x')});
   const std::string down = server.Serve("/down", {.body = picture, .status = 503});
-  std::vector<std::string> urls = {wide, huge, down};
+  const std::string page = server.Serve("/page", {.body = "<html>Log in first</html>"});
+  std::vector<std::string> urls = {wide, huge, down, page};
   for (int each = 0; each < 40; ++each)
     urls.push_back(server.Serve(fmt::format("/{}", each), {.body = picture}));
   Offer({{"lrImages", urls}});
 
-  for (const size_t kept : {29u, 40u, 40u}) {
+  for (const size_t kept : {28u, 40u, 40u}) {
     StartOnline();
     EXPECT_EQ(Downloads().size(), kept);
   }
@@ -340,6 +342,7 @@ TEST_F(PromotionThreadsTest, EachStartDownloadsUpTo32AndNoRefusedPictureTwice) {
   EXPECT_EQ(Requests("/wide"), 1);
   EXPECT_EQ(Requests("/huge"), 1);
   EXPECT_EQ(Requests("/down"), 3);
+  EXPECT_EQ(Requests("/page"), 3);
   EXPECT_EQ(app.Logged().Take("Not downloading " + wide + " again: it is no picture that the game can show."),
             2);
   EXPECT_EQ(app.Logged().Take("Not downloading " + huge + " again: The answer is larger than 4194304 bytes."),
