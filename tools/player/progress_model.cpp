@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "engine/core/app_info.h"
-#include "engine/core/files.h"
-#include "engine/core/text.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
 #include "platform/journal/journal_entry.h"
@@ -21,16 +19,10 @@ constexpr int kLevelsInBlock = 10;
 // Written by the ad placement each time that a page asks whether an interstitial is due.
 constexpr std::string_view kInterstitialCheck = "??????Interstitial check";
 
-int JournalCount(const std::string& journal, std::string_view event) {
-  const std::string wanted = fmt::format(R"("service":"firebase","event":"{}")", event);
-  int count = 0;
-  for (const std::string_view line : Split(journal, '\n')) count += line.find(wanted) != line.npos ? 1 : 0;
-  return count;
-}
-
 }  // namespace
 
-ProgressModel::ProgressModel(HeadlessApplication& app) : app(app) {
+ProgressModel::ProgressModel(HeadlessApplication& app)
+    : app(app), journal(AppInfo::Current().dataFolder / platform::JournalEntry::kFileName, "firebase") {
   baseline = Found();
   levelsShown = baseline.levelsShown;
   expected = {.currentLevel = baseline.currentLevel,
@@ -82,17 +74,15 @@ void ProgressModel::AfterWin(bool acceptedOffer) {
        expected.interstitialChecks);
 }
 
-ProgressModel::Counts ProgressModel::Found() const {
-  const std::string journal =
-      ReadFile(AppInfo::Current().dataFolder / platform::JournalEntry::kFileName).value_or("");
+ProgressModel::Counts ProgressModel::Found() {
+  journal.Look();
   return {.currentLevel = PlayerPrefsManager::CurrentLevel(),
           .latestLevel = PlayerPrefsManager::LatestLevel(),
           .finishedSpecialLevels = PlayerPrefsManager::FinishedSpecialLevelCount(),
-          .offers = JournalCount(journal, "SpecialLevelPlayButtonPressed") +
-                    JournalCount(journal, "SpecialLevelExitButtonPressed"),
-          .levelsShown = JournalCount(journal, "LevelShow"),
-          .levelsCompleted = JournalCount(journal, "LevelComplete"),
-          .pagesLeft = JournalCount(journal, "ClaimNext"),
+          .offers = journal.Of("SpecialLevelPlayButtonPressed") + journal.Of("SpecialLevelExitButtonPressed"),
+          .levelsShown = journal.Of("LevelShow"),
+          .levelsCompleted = journal.Of("LevelComplete"),
+          .pagesLeft = journal.Of("ClaimNext"),
           .interstitialChecks = app.Logged().Count(kInterstitialCheck)};
 }
 

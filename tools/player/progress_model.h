@@ -4,6 +4,7 @@
 
 #include "engine/scene/headless_application.h"
 #include "game/level_play/runtime/level_controller.h"
+#include "tools/player/journal_counts.h"
 
 namespace morvane::playtest {
 
@@ -12,6 +13,8 @@ namespace morvane::playtest {
 // each block of ten, one end page and one interstitial check for each page shown. It takes the saved state of
 // the launch that it starts on, so a campaign may go on where an earlier one stopped. The journal is held to
 // it for the levels whose show it heard of: not offline, without consent or once the game has been completed.
+// It counts the journal's lines as they are written, so that the journal being full and set aside changes
+// nothing.
 //
 //   app.Launch();
 //   ProgressModel model(app);  // Before the first level is shown.
@@ -47,9 +50,10 @@ class ProgressModel {
   };
 
   // The journal and the log since the model was made, and the saved preferences.
-  Counts Found() const;
+  Counts Found();
 
   HeadlessApplication& app;
+  JournalCounts journal;
   Counts baseline;
   Counts expected;
   std::string level;
