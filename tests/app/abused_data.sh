@@ -178,7 +178,8 @@ play "downloads past every bound" "$work/spoilt" "Couldn't download $base/huge/1
 web=""
 grep -aq "Couldn't download $base/junk: it is no picture" "$work/spoilt/morvane.log" ||
   fail "The log does not say that the page is no picture"
-[[ ! -e $work/spoilt/$stray ]] || fail "The stray download was kept"
+# A file of the download's form that the game did not begin is the player's.
+cmp -s "$work/spoilt/$stray" "$picture" || fail "A file that the player put into the folder was deleted"
 # The records of a copied folder name the files of the first, so only the files that are new count.
 new_downloads() {
   find "$work/spoilt" -maxdepth 1 -regextype egrep -regex '.*/[0-9a-f-]{36}' "$@" |
