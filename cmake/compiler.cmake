@@ -32,9 +32,12 @@ add_link_options(LINKER:--as-needed)
 
 find_program(CCACHE ccache)
 if(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  # Without these two, ccache gives up on every file that uses the precompiled header.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE}")
-  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  # Without the sloppiness and the timestamp, ccache gives up on every file that uses the precompiled header.
+  # With the base folder the commands name the checkout's files by relative paths, and the debug information
+  # names "." as its folder, so that another checkout of the same code builds from the same cache.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros
+      "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE}")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -fdebug-compilation-dir=.)
 endif()
 
 find_package(PkgConfig REQUIRED)
@@ -46,6 +49,11 @@ find_package(glm REQUIRED)
 file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT "${PROJECT_BINARY_DIR}/precompiled.cpp")
 target_link_libraries(precompiled PUBLIC fmt::fmt glm::glm Threads::Threads)
+# The header and its compiled form by paths relative to the build folder, where the compiler runs, so that the
+# commands read the same in every checkout (ccache does not rewrite what it passes through -Xclang).
+set(pch_header CMakeFiles/precompiled.dir/cmake_pch.hxx)
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang ${pch_header}.pch -Xclang -include -Xclang ${pch_header})
+set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -Xclang -fmodules-embed-all-files -Xclang -include -Xclang ${pch_header} -x c++-header)
 target_precompile_headers(precompiled PRIVATE
   <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
   <mutex> <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>

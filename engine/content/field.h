@@ -84,6 +84,13 @@ class Field {
     return *this;
   }
 
+  // The greatest number that a remote value may set, such as the longest wait for something that may never
+  // come.
+  Field& AtMost(double most) {
+    ceiling = most;
+    return *this;
+  }
+
   void Read(const Node& node, Reader& reader) const { read(member, node, reader); }
 
   // Null for a type that cannot be written.
@@ -100,6 +107,7 @@ class Field {
   bool required = false;
   std::optional<RemoteSettingAttribute> remote;
   std::optional<double> floor;
+  std::optional<double> ceiling;
   Reader::Complaint complaint;
 
  private:

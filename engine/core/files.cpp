@@ -1,13 +1,16 @@
 #include "engine/core/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -78,11 +81,100 @@ bool IsNotAFile(int error) {
   return error == ELOOP || error == EISDIR || error == ENXIO || error == EWOULDBLOCK;
 }
 
-// A temporary file left by a write that died is ours, whatever it has become.
-void RemoveStale(const fs::path& path) {
-  if (unlink(path.c_str()) == 0 || errno == ENOENT) return;
-  std::error_code ignored;
-  fs::remove_all(path, ignored);
+// How many fresh names are tried before giving up, and how deep a folder is removed: what lies deeper is
+// left, and so moved aside with the folder that holds it.
+constexpr int kFreshNamesTried = 1000;
+constexpr int kDeepestFolder = 64;
+
+std::string FreshName(const fs::path& base, int number) {
+  return fmt::format("{}-{}", base.string(), number);
+}
+
+// Moves what is at `from` to the first free name of "<base>-1", "<base>-2", ..., replacing nothing.
+std::optional<fs::path> MoveToFreshName(const fs::path& from, const fs::path& base) {
+  for (int number = 1; number <= kFreshNamesTried; ++number) {
+    const std::string name = FreshName(base, number);
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return name;
+    if (errno == EINVAL) {  // A file system that cannot refuse to replace: a name seen free must do.
+      struct stat status{};
+      if (lstat(name.c_str(), &status) != 0 && errno == ENOENT && rename(from.c_str(), name.c_str()) == 0)
+        return name;
+    } else if (errno != EEXIST && errno != ENOTEMPTY) {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+// Where an open folder lies: its disk, and the mount it was reached through, which tells apart a folder
+// bound over another one of the same disk. A kernel without mount ids tells them by the disk alone.
+struct Mount {
+  dev_t disk = 0;
+  uint64_t id = 0;
+  bool operator==(const Mount&) const = default;
+};
+
+std::optional<Mount> MountOf(const FileDescriptor& folder) {
+  struct statx status{};
+  if (statx(folder.Number(), "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &status) != 0)
+    return std::nullopt;
+  return Mount{makedev(status.stx_dev_major, status.stx_dev_minor),
+               (status.stx_mask & STATX_MNT_ID) != 0 ? status.stx_mnt_id : 0};
+}
+
+bool RemoveIn(int folder, const char* name, const Mount& mount, int depth);
+
+// Removes what it can of what the folder holds.
+void EmptyFolder(const FileDescriptor& folder, const Mount& mount, int depth) {
+  DIR* const listing = fdopendir(dup(folder.Number()));
+  if (!listing) return;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") RemoveIn(folder.Number(), entry->d_name, mount, depth + 1);
+  }
+  closedir(listing);
+}
+
+// Whether nothing is left at `name` in `folder`. A folder is entered only once it has been opened without
+// following a link, and is seen to lie on the same mount as the one that holds it.
+bool RemoveIn(int folder, const char* name, const Mount& mount, int depth) {
+  if (unlinkat(folder, name, 0) == 0 || errno == ENOENT) return true;
+  if ((errno != EISDIR && errno != EPERM) || depth > kDeepestFolder) return false;
+  const FileDescriptor inner(openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!inner) return errno == ENOENT;
+  if (MountOf(inner) != mount) return false;
+  EmptyFolder(inner, mount, depth);
+  return unlinkat(folder, name, AT_REMOVEDIR) == 0 || errno == ENOENT;
+}
+
+// Whether the folder at `path`, reached without following a link, lies on the mount of the one that holds it.
+bool LiesWithItsHolder(const fs::path& path) {
+  const FileDescriptor folder = OpenFile(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+  const FileDescriptor holder =
+      OpenFile(path.has_parent_path() ? path.parent_path() : fs::path("."), O_RDONLY | O_DIRECTORY);
+  if (!folder || !holder) return false;
+  const std::optional<Mount> mount = MountOf(folder);
+  return mount && mount == MountOf(holder);
+}
+
+FileDescriptor CreateFile(const fs::path& path) {
+  return OpenFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+}
+
+// The usual temporary file of a write, or while something that cannot be removed holds its name, a fresh one.
+FileDescriptor CreateTemporaryFor(const fs::path& path, fs::path& temporary) {
+  temporary = path.string() + ".tmp";
+  if (Remove(temporary)) {
+    if (FileDescriptor file = CreateFile(temporary)) return file;
+    if (errno != EEXIST) return FileDescriptor();
+  }
+  const fs::path usual = temporary;
+  for (int number = 1; number <= kFreshNamesTried; ++number) {
+    temporary = FreshName(usual, number);
+    if (FileDescriptor file = CreateFile(temporary)) return file;
+    if (errno != EEXIST) break;
+  }
+  return FileDescriptor();
 }
 
 size_t FreeBytes(const struct statvfs& disk) {
@@ -114,24 +206,35 @@ DataFileRead ReadDataFile(const fs::path& path, size_t maxBytes) {
   return {.bytes = std::move(bytes)};
 }
 
+bool Remove(const fs::path& path) {
+  const fs::path holder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const FileDescriptor folder = OpenFile(holder, O_RDONLY | O_DIRECTORY);
+  if (!folder) return errno == ENOENT;
+  const std::optional<Mount> mount = MountOf(folder);
+  if (mount && RemoveIn(folder.Number(), path.filename().c_str(), *mount, 0)) return true;
+  return MoveToFreshName(path, path).has_value();
+}
+
 std::optional<fs::path> SetAside(const fs::path& path) {
   const fs::path aside = path.string() + ".damaged";
   if (rename(path.c_str(), aside.c_str()) == 0) return aside;
-  std::error_code ignored;
-  fs::remove_all(aside, ignored);
-  if (rename(path.c_str(), aside.c_str()) == 0) return aside;
-  return std::nullopt;
+  if (errno == ENOENT) return std::nullopt;
+  if (Remove(aside) && rename(path.c_str(), aside.c_str()) == 0) return aside;
+  return MoveToFreshName(path, aside);
 }
 
-void MakeRealFolder(const fs::path& path) {
+bool MakeRealFolder(const fs::path& path) {
   struct stat status{};
   if (lstat(path.c_str(), &status) == 0) {
-    if (S_ISDIR(status.st_mode)) return;
+    const bool folder = S_ISDIR(status.st_mode);
+    if (folder && LiesWithItsHolder(path)) return true;
     const std::optional<fs::path> aside = SetAside(path);
-    Log::Warn("{} is not a folder, and {}", path.string(),
+    Log::Warn("{} is {}, and {}", path.string(), folder ? "a folder of another file system" : "not a folder",
               aside ? "was set aside as " + aside->filename().string() : "could not be set aside");
+    if (!aside) return false;
   }
   MakeFolder(path);
+  return true;
 }
 
 bool HasRoomFor(const fs::path& folder, size_t bytes) {
@@ -141,9 +244,8 @@ bool HasRoomFor(const fs::path& folder, size_t bytes) {
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   MakeFolder(path.parent_path());
-  const fs::path temporary = path.string() + ".tmp";
-  RemoveStale(temporary);
-  const FileDescriptor file = OpenFile(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+  fs::path temporary;
+  const FileDescriptor file = CreateTemporaryFor(path, temporary);
   bool written = file && WriteAll(file, bytes) && fsync(file.Number()) == 0 &&
                  rename(temporary.c_str(), path.c_str()) == 0;
   int error = errno;
@@ -156,7 +258,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
                 aside->filename().string());
   }
   if (!written) {
-    unlink(temporary.c_str());
+    if (file) Remove(temporary);
     throw std::system_error(error, std::generic_category(), "Cannot write " + path.string());
   }
   // The new name lasts only once the folder has reached the disk too.
@@ -177,18 +279,21 @@ BoundedFile::BoundedFile(fs::path path, size_t maxBytes) : path(std::move(path))
   Open();
 }
 
-void BoundedFile::AppendLine(std::string_view line) {
+bool BoundedFile::AppendLine(std::string_view line) {
   const std::string bytes = std::string(line.substr(0, maxBytes - 1)) + '\n';
   if (size + bytes.size() > maxBytes) {
-    if (rename(path.c_str(), (path.string() + ".1").c_str()) != 0) unlink(path.c_str());
+    if (rename(path.c_str(), (path.string() + ".1").c_str()) != 0) Remove(path);
     Open();
   }
-  if (!file || size + bytes.size() > maxBytes || !MakeRoomFor(bytes.size())) return;
+  if (!file || size + bytes.size() > maxBytes || !MakeRoomFor(bytes.size())) return false;
   if (WriteAll(file, bytes)) {
     size += bytes.size();
-  } else if (ftruncate(file.Number(), static_cast<off_t>(size)) != 0) {
+    return true;
+  }
+  if (ftruncate(file.Number(), static_cast<off_t>(size)) != 0) {
     Open();  // Whatever is there now, the next line starts on a line of its own.
   }
+  return false;
 }
 
 std::optional<std::string> BoundedFile::TakeNote() {
@@ -203,6 +308,10 @@ void BoundedFile::Open() {
     fault = FaultOfFileOfLines(file);
   } else if (IsNotAFile(errno)) {
     fault = "is not a regular file";
+  } else {
+    // There is nothing to set aside: a file that the program may not open, or a folder it may not write in.
+    note =
+        fmt::format("{} cannot be opened: {}. Nothing is written to it", path.string(), std::strerror(errno));
   }
   if (fault) {
     file = FileDescriptor();
@@ -227,7 +336,7 @@ bool BoundedFile::MakeRoomFor(size_t bytes) {
     return fstatvfs(file.Number(), &disk) != 0 || FreeBytes(disk) >= bytes + kRoomKeptForSaves;
   };
   if (roomy()) return true;
-  unlink((path.string() + ".1").c_str());
+  Remove(path.string() + ".1");
   return roomy();
 }
 

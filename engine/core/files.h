@@ -30,21 +30,32 @@ struct DataFileRead {
 // `maxBytes` counts as a fault, and is not read.
 DataFileRead ReadDataFile(const std::filesystem::path& path, size_t maxBytes);
 
+// Removes whatever is at `path`: a file, a pipe, a link (never what it leads to), or a folder with all that
+// is in it. It stays on the disk and the mount of the folder that holds `path`: no link is followed, and no
+// folder of another file system, nor one mounted over another, is entered. What cannot be removed without
+// that is moved aside under a fresh name beside it, "<name>-1" or the next that is free. True when nothing is
+// left at `path`, false when something there could be neither removed nor moved (a mount at `path` itself).
+// It logs nothing, as it may serve the log. Every file and folder that the program removes goes this way.
+bool Remove(const std::filesystem::path& path);
+
 // Moves whatever is at `path` (a file, a link, a pipe, a folder) to "<path>.damaged", in place of an earlier
-// one. Gives the new name, or nothing when it could not be moved.
+// one; when the earlier one cannot be removed, to "<path>.damaged-1" or the next that is free. Gives the new
+// name, or nothing when it could not be moved.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
 
-// Whether what is at `path` is a folder, and no link. Anything else there is set aside, with a warning, and
-// a folder made in its place.
-void MakeRealFolder(const std::filesystem::path& path);
+// Whether what is at `path` is a folder of the program's own: no link, and on the same mount as the folder
+// that holds it. Anything else there is set aside, with a warning, and a folder made in its place. False when
+// that cannot be done (a folder of another file system mounted there): nothing may then be kept in it.
+bool MakeRealFolder(const std::filesystem::path& path);
 
 // Whether the disk of `folder` has room for `bytes` more and `kRoomKeptForSaves` besides.
 bool HasRoomFor(const std::filesystem::path& folder, size_t bytes);
 
 // Whenever the program or the machine dies, the file holds all of its old bytes or all of the new ones.
 // Makes missing folders. Writes no file but its own: a link at the path is replaced, not followed, and a
-// folder there is set aside with a warning. Throws `std::system_error`, and has then left the old file as
-// it was.
+// folder there is set aside with a warning. The new bytes go first to "<path>.tmp", or, while that name is
+// taken by what cannot be removed, to "<path>.tmp-1" or the next that is free. Throws `std::system_error`,
+// and has then left the old file as it was.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Where the running program's own file lies.
@@ -76,9 +87,12 @@ class FileDescriptor {
 class BoundedFile {
  public:
   BoundedFile(std::filesystem::path path, size_t maxBytes);
-  void AppendLine(std::string_view line);
 
-  // What was wrong with the file, once: "morvane.log is not a regular file, and was set aside as ...".
+  // Whether the line was written.
+  bool AppendLine(std::string_view line);
+
+  // What was wrong with the file, once: "morvane.log is not a regular file, and was set aside as ...", or
+  // "morvane.log cannot be opened: Permission denied. ...".
   std::optional<std::string> TakeNote();
 
  private:

@@ -33,7 +33,10 @@ FileLog::FileLog(std::filesystem::path path) : file(std::move(path), kMaxLogByte
 void FileLog::Write(const LogEntry& entry) {
   const std::string time = SystemClock().UtcNow().ToString();
   file.AppendLine(time + " " + ToString(entry));
-  if (const std::optional<std::string> note = file.TakeNote()) file.AppendLine(time + " Warning " + *note);
+  // A log that cannot take its own warning has no one else to tell but the terminal.
+  if (const std::optional<std::string> note = file.TakeNote();
+      note && !file.AppendLine(time + " Warning " + *note))
+    std::fputs(("Warning " + *note + "\n").c_str(), stderr);
 }
 
 void MemoryLog::Write(const LogEntry& entry) {

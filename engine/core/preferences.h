@@ -1,17 +1,25 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace morvane {
 
-// Small values that outlast the run, by key, for the main thread. A key holds a number or a text; asking for
-// the other gives the fallback. Changes reach the disk by themselves within a second, at pause and at quit.
+// Small values that outlast the run, by key, for the main thread. A key holds a number or a text. Changes
+// reach the disk by themselves within a second, at pause and at quit, and all of them together stay within
+// what the next launch reads: a change that would take them past it is refused, or the largest value is left
+// out in its place, and the log names the key.
+//
+// A number saved as a text reads as that number. A value that cannot be read as asked (a text that holds no
+// number, a number out of range, a number asked for as a text) is logged by key, once, and the copy's value
+// from the launch is used in its place when that one can be. The copy keeps its own value of a key until the
+// run has read or written it, so no value that it holds is lost to one that could not be read.
 class Preferences {
  public:
   static bool Has(std::string_view key);
-  static int GetInt(std::string_view key, int fallback = 0);
+  static int GetInt(std::string_view key, int fallback = 0, int least = std::numeric_limits<int>::lowest());
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = {});
 

@@ -15,8 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-// Far more than the saved state of a whole game, and little enough to read at every start.
-constexpr size_t kMaxBytes = size_t{8} << 20;
+constexpr size_t kMaxBytes = PreferencesFile::kMaxBytes;
 
 // One copy of the preferences as it was found.
 struct Copy {
@@ -61,10 +60,15 @@ Json ToJson(const PreferenceValue& value) {
   return whole ? Json(static_cast<int64_t>(number)) : Json(number);
 }
 
+std::string Dump(const Json& json, int indent = -1) {
+  return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+// "{\n  "key": value,\n  ...\n}\n", which `Bytes` and `EntryBytes` measure without writing it.
 std::string ToText(const PreferenceValues& values) {
   Json json = Json::object();
   for (const auto& [key, value] : values) json[key] = ToJson(value);
-  return json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+  return Dump(json, 2) + '\n';
 }
 
 // Each copy that could not be read is set aside, not overwritten: only what has been read is written.
@@ -86,30 +90,51 @@ PreferenceValues Recover(const fs::path& path, const fs::path& backupPath, const
 
 }  // namespace
 
+size_t PreferencesFile::Bytes(const PreferenceValues& values) {
+  size_t bytes = 3;
+  for (const auto& [key, value] : values) bytes += EntryBytes(key, value);
+  return bytes;
+}
+
+// Two blanks, the key, ": ", the value and ",\n".
+size_t PreferencesFile::EntryBytes(std::string_view key, const PreferenceValue& value) {
+  return Dump(Json(key)).size() + Dump(ToJson(value)).size() + 6;
+}
+
 PreferencesFile::PreferencesFile(const fs::path& folder)
     : path(folder / "preferences.json"), backupPath(folder / "preferences.json.backup") {}
 
-PreferenceValues PreferencesFile::Read() const {
+PreferenceCopies PreferencesFile::Read() const {
   Copy main = Load(path);
   if (main.values) {
-    const Copy backup = Load(backupPath);
+    Copy backup = Load(backupPath);
     if (!backup.values && !backup.Missing()) {
       Log::Warn("{} {}. It is made anew from {}.", backupPath.string(), backup.fault,
                 path.filename().string());
     }
-    return std::move(*main.values);
+    return {.values = std::move(*main.values),
+            .backup = std::move(backup.values).value_or(PreferenceValues())};
   }
   if (main.Missing() && Load(backupPath).Missing()) return {};
-  return Recover(path, backupPath, main);
+  PreferenceValues recovered = Recover(path, backupPath, main);
+  return {.values = recovered, .backup = recovered};
 }
 
-void PreferencesFile::Write(const PreferenceValues& values, uint64_t revision) {
+void PreferencesFile::Write(const PreferenceValues& values, const PreferenceValues& backup,
+                            uint64_t revision) {
   const std::scoped_lock lock(mutex);
   if (revision <= writtenRevision) return;
   try {
     const std::string text = ToText(values);
+    if (text.size() > kMaxBytes) {
+      Log::Error(
+          "The preferences were not saved: they would be larger than 8 MiB, and could not be read back");
+      return;
+    }
+    std::string backupText = backup == values ? text : ToText(backup);
+    if (backupText.size() > kMaxBytes) backupText = text;
     WriteFileAtomically(path, text);
-    WriteFileAtomically(backupPath, text);
+    WriteFileAtomically(backupPath, backupText);
     writtenRevision = revision;
   } catch (const std::system_error& error) {
     Log::Error("The preferences were not saved: {}", error.what());

@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/files.h"
+
 namespace morvane {
 
 namespace fs = std::filesystem;
@@ -17,8 +19,7 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
-  std::error_code ignored;
-  fs::remove_all(path, ignored);
+  Remove(path);
 }
 
 void TempFolder::Write(const fs::path& file, std::string_view bytes) const {

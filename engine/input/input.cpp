@@ -5,7 +5,7 @@
 namespace morvane {
 
 void Input::Post(InputEvent event) {
-  InputState::Current().queue.push_back(std::move(event));
+  InputState::Current().Post(std::move(event));
 }
 
 void Input::SetInterceptor(std::function<bool(const InputEvent&)> interceptor) {

@@ -12,8 +12,12 @@ namespace morvane {
 // `Touch`.
 class Input {
  public:
-  // Queues an event for the start of the next frame. Events keep their order; a finger that goes down and
-  // up between two frames is spread over two, so that nobody misses it.
+  // Queues an event for the start of the next frame. A finger that goes down and up between two frames is
+  // spread over two, so that nobody misses it. Each finger's events keep their order, and wait for that
+  // finger alone; keys and the rest keep theirs, and a loss of focus waits for all before it. The game is
+  // never more than a moment behind: presses that pile up behind those of their finger already waiting are
+  // dropped with the rest of their gesture, a finger's moves in a row come to one, and a queue that is full
+  // takes only what ends a press, a held key or the focus.
   static void Post(InputEvent event);
 
   // The interceptor sees each event before the game does, and returns true to keep it from the game.

@@ -19,6 +19,9 @@ class InputState final : public Object {
 
   InputState();
 
+  // Queues the event, unless it is one too many (see `Input::Post`).
+  void Post(InputEvent event);
+
   std::deque<InputEvent> queue;
   std::function<bool(const InputEvent&)> interceptor;
   Callback<Key> keyTaker;
@@ -32,7 +35,12 @@ class InputState final : public Object {
   std::string typedText;
 
  private:
+  // The fingers whose gesture is being dropped, until it ends.
+  std::set<FingerId> droppedFingers;
+
   void BeginFrame();
+  bool Drops(const InputEvent& event);
+  bool EndsSomething(const InputEvent& event);
   void ApplyQueue();
   bool MustWait(const InputEvent& event);
   void RaiseFingerEvents();

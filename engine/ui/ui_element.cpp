@@ -10,9 +10,8 @@ Rect UiElement::Area() const {
   return RectTransform::AreaOf(Self());
 }
 
-Rect UiElement::ScreenArea() const {
+Rect UiElement::ScreenAreaOf(const Rect& area) const {
   const View view = View::Current();
-  const Rect area = Area();
   const auto onScreen = [&](Vec2 point) { return view.WorldToScreen(Vec2(Self().ToWorld(Vec3(point, 0)))); };
 
   Rect around = Rect::Around(onScreen(area.min), Vec2(0));

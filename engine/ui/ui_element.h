@@ -24,7 +24,9 @@ class UiElement : public Component {
   // The room it takes: its object's rectangle, unless it knows better.
   virtual Rect Area() const;
   // The upright rectangle around `Area`, in screen pixels.
-  Rect ScreenArea() const;
+  Rect ScreenArea() const { return ScreenAreaOf(Area()); }
+  // The same for any rectangle in its own coordinates.
+  Rect ScreenAreaOf(const Rect& area) const;
   Vec2 ScreenToLocal(Vec2 screenPosition) const;
 
   // Changes what holds for its own object and all below it.

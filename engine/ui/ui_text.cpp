@@ -112,6 +112,20 @@ Vec2 UiText::Corner() const {
   return {area.min.x, area.max.y};
 }
 
+std::optional<Rect> UiText::InkArea() const {
+  std::optional<Rect> ink;
+  const TextLayout& layout = Layout();
+  for (size_t i = 0; i < VisibleCharacters(); ++i) {
+    const PlacedCharacter& placed = layout.characters[i];
+    const Vec2 origin = Corner() + placed.origin;
+    const float rim = outline * placed.size / size;
+    const Rect letter{origin + Vec2(-rim, (kLineAscent - kLineHeight) * placed.size - rim),
+                      origin + Vec2(placed.advance + rim, kLineAscent * placed.size + rim)};
+    ink = ink ? Rect{glm::min(ink->min, letter.min), glm::max(ink->max, letter.max)} : letter;
+  }
+  return ink;
+}
+
 Rect UiText::CharacterArea(size_t index) const {
   const PlacedCharacter& placed = Layout().characters[index];
   const Vec2 origin = Corner() + placed.origin;

@@ -39,6 +39,8 @@ class UiText final : public Graphic {
   void SetVisibleCharacters(size_t count) { visibleCharacters = count; }
 
   const TextLayout& Layout() const;
+  // What its visible letters and their outline take, in its own coordinates. Empty without any.
+  std::optional<Rect> InkArea() const;
   bool Overflows() const { return Layout().overflows; }
 
   // The id of the link at that point of the screen.

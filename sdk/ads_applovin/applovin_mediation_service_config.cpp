@@ -65,15 +65,15 @@ void ApplovinMediationServiceConfig::PlatformSettings::Describe(Fields& fields, 
     fields.Optional(forIos ? iosName : androidName, member);
   };
   // A remote key is its field's name without the leading underscore.
-  const auto remote = [&](auto& member, const char* androidName, const char* iosName) {
+  const auto remote = [&](auto& member, const char* androidName, const char* iosName) -> Field& {
     const std::string_view name = forIos ? iosName : androidName;
-    fields.Remote(name, member, std::string(name.substr(name.starts_with('_') ? 1 : 0)));
+    return fields.Remote(name, member, std::string(name.substr(name.starts_with('_') ? 1 : 0)));
   };
 
   remote(enableExtraBannerFeatures, "_enableAndroidExtraBannerFeatures", "_enableIosExtraBannerFeatures");
   local(bannerAdUnitId, "_androidBannerAdUnitID", "_iosBannerAdUnitID");
   local(fastBannerAdUnitId, "androidFastBannerAdUnitId", "iosFastBannerAdUnitId");
-  remote(fastBannerTimeout, "androidFastBannerTimeout", "iosFastBannerTimeout");
+  remote(fastBannerTimeout, "androidFastBannerTimeout", "iosFastBannerTimeout").AtMost(kLongestFirstAdWait);
   remote(bannerPlacement, "androidBannerPlacement", "iosBannerPlacement");
   remote(bannerVerticalOffset, "androidBannerVerticalOffset", "iosBannerVerticalOffset");
 
@@ -81,7 +81,8 @@ void ApplovinMediationServiceConfig::PlatformSettings::Describe(Fields& fields, 
          "_enableIosExtraInterstitialFeatures");
   local(interstitial.adUnitId, "_androidInterstitialAdUnitID", "_iosInterstitialAdUnitID");
   local(interstitial.fastAdUnitId, "_androidFastInterstitialAdUnitId", "_iosFastInterstitialAdUnitId");
-  remote(interstitial.firstAdTimeout, "_androidFirstInterstitialTimeout", "_iosFirstInterstitialTimeout");
+  remote(interstitial.firstAdTimeout, "_androidFirstInterstitialTimeout", "_iosFirstInterstitialTimeout")
+      .AtMost(kLongestFirstAdWait);
   remote(interstitial.forceSwitchInterval, "_androidInterstitialForceSwitchInterval",
          "_iosInterstitialForceSwitchInterval");
 
@@ -89,7 +90,8 @@ void ApplovinMediationServiceConfig::PlatformSettings::Describe(Fields& fields, 
          "_enableIosExtraRewardedVideoFeatures");
   local(rewardedVideo.adUnitId, "_androidRewardedVideoAdUnitID", "_iosRewardedVideoAdUnitID");
   local(rewardedVideo.fastAdUnitId, "_androidFastRewardedVideoAdUnitId", "_iosFastRewardedVideoAdUnitId");
-  remote(rewardedVideo.firstAdTimeout, "_androidFirstRewardedVideoTimeout", "_iosFirstRewardedVideoTimeout");
+  remote(rewardedVideo.firstAdTimeout, "_androidFirstRewardedVideoTimeout", "_iosFirstRewardedVideoTimeout")
+      .AtMost(kLongestFirstAdWait);
   remote(rewardedVideo.forceSwitchInterval, "_androidRewardedVideoForceSwitchInterval",
          "_iosRewardedVideoForceSwitchInterval");
 

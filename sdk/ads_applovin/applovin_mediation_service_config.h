@@ -80,6 +80,10 @@ class ApplovinMediationServiceConfig final : public Asset,
   std::string AmazonInterstitialId() const { return android.interstitial.amazonSlotId; }
   std::string AmazonRewardedVideoId() const { return android.rewardedVideo.amazonSlotId; }
 
+  // How long, in seconds, a remote value may have a fast unit load alone: the others wait for it, and it may
+  // never answer.
+  static constexpr float kLongestFirstAdWait = 30;
+
   // The banner rotation, in seconds. A remote poll interval shorter than this is refused: polls are cheap
   // only when they are few.
   static constexpr float kShortestBannerPoll = 1;

@@ -3,17 +3,17 @@
 # hostile remote table can: files missing, links, pipes and folders in place of files, huge files, files that
 # the game's user cannot read, a disk that is full, and remote values and downloads past every bound. After
 # each, the game must win one more level on the progress it had, leave everything outside its folder as it
-# was, and say in its log what was wrong. Run as root: it mounts a small tmpfs, and plays as nobody.
+# was, and say in its log what was wrong. Root or not: the full disk is a small tmpfs in a mount namespace of
+# its own, and an unreadable file is one that the game's user cannot pass.
 set -euo pipefail
 playtest=$(realpath "$1")
+source "$(dirname "$0")/checks.sh"
 
 work=$(mktemp -d)
 chmod 755 "$work"
-mounted=""
 server=""
 cleanup() {
   if [[ -n $server ]]; then kill "$server" 2>/dev/null || true; fi
-  if [[ -n $mounted ]]; then umount "$mounted" || umount -l "$mounted"; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -22,7 +22,7 @@ trap "exit 1" INT TERM
 "$playtest" campaign --data-dir "$work/good" --levels 14 >/dev/null
 rm "$work/good/morvane.log"
 
-latest() { grep -ao '"LatestLevel": [0-9]*' "$1/preferences.json" | grep -o '[0-9]*$'; }
+latest() { grep -ao '"LatestLevel": [0-9]*' "$1/preferences.json" | grep -o '[0-9]*$' || true; }
 
 # What lies outside the data folder, where a link may point.
 outside="$work/outside"
@@ -32,12 +32,6 @@ echo "hello = Not the game's" >"$outside/folder/en.txt"
 fingerprint() { (cd "$outside" && find . -printf '%p %y %s\n' | sort && cat ./system ./folder/*); }
 before=$(fingerprint)
 
-fail() {
-  echo "$1. The game said:" >&2
-  cat "$work/out" >&2
-  exit 1
-}
-
 # play NAME FOLDER LOGGED [RUNNER...]: one more level won on the progress that FOLDER had (so the latest level
 # is $expected, as on an unspoilt copy), nothing outside changed, and LOGGED (an extended pattern; none when
 # empty) in the log or in what the game printed.
@@ -46,15 +40,13 @@ play() {
   shift 3
   if ! timeout 300 "$@" "$playtest" campaign --data-dir "$folder" --levels 1 ${web:+--loopback-web} \
     >"$work/out" 2>&1; then
-    fail "The game did not win a level with $name"
+    fail "The game did not win a level with $name" "$work/out"
   fi
   local now
   now=$(latest "$folder")
-  [[ $now == "$expected" ]] || fail "With $name the latest level is $now, not $expected"
-  [[ $(fingerprint) == "$before" ]] || fail "With $name something outside the data folder changed"
-  if [[ -n $logged ]] && ! grep -aqE "$logged" "$folder/morvane.log" "$work/out"; then
-    fail "With $name the log does not say \"$logged\""
-  fi
+  [[ $now == "$expected" ]] || fail "With $name the latest level is ${now:-missing}, not $expected" "$work/out"
+  [[ $(fingerprint) == "$before" ]] || fail "With $name something outside the data folder changed" "$work/out"
+  if [[ -n $logged ]]; then expect_line "With $name, the log says what was wrong" "$logged" "$folder/morvane.log" "$work/out"; fi
 }
 
 fresh() {
@@ -102,14 +94,62 @@ for each in "${cases[@]}"; do
   play "$name" "$work/spoilt" "$logged"
 done
 
-# Files that the game's user cannot read.
+# Files that the game's user cannot read. No permission stops a process that holds capabilities, so as root the
+# game runs without any.
+powerless=()
+((EUID == 0)) && powerless=(setpriv --inh-caps=-all --ambient-caps=-all --bounding-set=-all)
 for file in preferences.json notifications.json; do
   fresh
-  chown -R nobody:nogroup "$work/spoilt"
   chmod 000 "$work/spoilt/$file"
-  play "$file unreadable to its user" "$work/spoilt" "$file.*cannot be read: Permission denied" \
-    setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$work/spoilt"
+  play "$file unreadable to its user" "$work/spoilt" "$file.*cannot be read: Permission denied" "${powerless[@]}"
 done
+
+# --- Values of the wrong type, a store cut short, a file that grows to the limit, a remote wait that never
+# ends, and a log or journal that cannot be opened. ---
+# A saved level that is not one: the copy's is used, and kept in both copies.
+for value in '"14"' '"five"' -3 1e308 9223372036854775808; do
+  for keys in CurrentLevel LatestLevel "CurrentLevel LatestLevel"; do
+    fresh
+    for key in $keys; do sed -i -E "s/\"$key\": [0-9]+/\"$key\": $value/" "$work/spoilt/preferences.json"; done
+    play "$keys saved as $value" "$work/spoilt" \
+      "\"(${keys// /|})\" (cannot be read as a number|is a number written as a text)"
+    copied=$(grep -ao '"LatestLevel": [0-9]*' "$work/spoilt/preferences.json.backup" | grep -o '[0-9]*$')
+    [[ $copied == "$expected" ]] || fail "With $keys saved as $value the copy's latest level is $copied"
+  done
+done
+# A notification store that is not Base64 is made anew, as a damaged one is.
+fresh
+sed -i -E 's/^\{$/{\n  "Wendrel": "cut*short",/' "$work/spoilt/preferences.json"
+play "a notification store that is not Base64" "$work/spoilt" "Error raised at deserialization process"
+grep -aq "\[Wendrel\] Initialization completed" "$work/spoilt/morvane.log" || fail "The notifications did not start"
+# Preferences grown to the limit: the largest value gives way, and the next launch reads them.
+fresh
+for file in preferences.json preferences.json.backup; do
+  room=$((8 * 1024 * 1024 - $(stat -c %s "$work/spoilt/$file")))
+  ROOM=$room perl -i -pe 'print qq(  "junk": ") . ("x" x ($ENV{ROOM} - 14)) . qq(",\n) if $. == 2' "$work/spoilt/$file"
+done
+play "preferences grown to 8 MiB" "$work/spoilt" 'The preference "junk" is left out'
+expected=$((expected + 1))
+play "preferences grown to 8 MiB, the launch after" "$work/spoilt" ""
+expected=$((expected - 1))
+! grep -aq "There is no good copy" "$work/spoilt/morvane.log" || fail "The preferences written were not read back"
+# An app-open wait far past any sense, with ads off: the start-up goes on at once, and after the file is gone.
+fresh
+echo '{"showAppOpenAd": true, "appOpenAdWaitDurationAtStart": 3000000, "adsEnabled": false}' \
+  >"$work/spoilt/remote_config.json"
+play "an endless app-open wait" "$work/spoilt" '"appOpenAdWaitDurationAtStart" is above its ceiling of 10'
+rm "$work/spoilt/remote_config.json"
+expected=$((expected + 1))
+play "an endless app-open wait, once cached" "$work/spoilt" ""
+expected=$((expected - 1))
+# A log or a journal that its user cannot open is named in the other, or on the terminal.
+for file in analytics.jsonl morvane.log; do
+  fresh
+  touch "$work/spoilt/$file"
+  chmod 000 "$work/spoilt/$file"
+  play "$file unopenable to its user" "$work/spoilt" "$file cannot be opened: Permission denied" "${powerless[@]}"
+done
+# --- End of that block. ---
 
 # Hostile remote values: a hundred thousand keys, a text far past any table, and a poll of every frame.
 fresh
@@ -121,8 +161,8 @@ fresh
   printf '}\n'
 } >"$work/spoilt/remote_config.json"
 play "hostile remote values" "$work/spoilt" '"bannerRevenuePollInterval": The remote value of "bannerRevenuePollInterval" is below its floor'
-grep -aq 'The remote value of "AllLevelOrders" is longer than 256 KiB' "$work/spoilt/morvane.log" ||
-  fail "The log does not refuse the long remote text"
+expect_line "With hostile remote values, the log refuses the long remote text" \
+  'The remote value of "AllLevelOrders" is longer than 256 KiB' "$work/spoilt/morvane.log"
 [[ $(stat -c %s "$work/spoilt/preferences.json") -lt 1000000 ]] || fail "The remote text went into the preferences"
 polls=$(grep -ac 'MULTIBANNERAD\] POLL!' "$work/spoilt/morvane.log" || true)
 [[ $polls -lt 20 ]] || fail "The banners were polled $polls times in one level"
@@ -176,8 +216,8 @@ EOF
 web=1
 play "downloads past every bound" "$work/spoilt" "Couldn't download $base/huge/1: The answer is larger than"
 web=""
-grep -aq "Couldn't download $base/junk: it is no picture" "$work/spoilt/morvane.log" ||
-  fail "The log does not say that the page is no picture"
+expect_line "With downloads past every bound, the log says that the page is no picture" \
+  "Couldn't download $base/junk: it is no picture" "$work/spoilt/morvane.log"
 # A file of the download's form that the game did not begin is the player's.
 cmp -s "$work/spoilt/$stray" "$picture" || fail "A file that the player put into the folder was deleted"
 # The records of a copied folder name the files of the first, so only the files that are new count.
@@ -192,26 +232,42 @@ for kept in $(new_downloads); do
   cmp -s "$kept" "$picture" || fail "$kept is not the picture that was served"
 done
 
-# A disk that is full: the log, the journal and the downloads give way to the save, and leave no half line.
+# A disk that is full: the log, the journal and the downloads give way to the save, and leave no half line. The
+# disk is a small tmpfs in a mount namespace of this script's own, which takes the mount with it at the end.
+full_disk() {
+  small="$work/small"
+  roomy="$work/roomy"
+  mkdir "$small" "$roomy"
+  mount -t tmpfs -o size=300k tmpfs "$small"
+  cp -a "$work/good/preferences.json" "$work/good/preferences.json.backup" "$work/good/Languages" "$small/"
+  cp -a "$small/." "$roomy/"
+  for launch in 1 2 3 4 5 6; do
+    "$playtest" campaign --data-dir "$roomy" --levels 1 >/dev/null
+    expected=$(latest "$roomy")
+    play "a full disk, launch $launch" "$small" ""
+  done
+  for file in "$small"/analytics.jsonl "$small"/morvane.log; do
+    [[ ! -s $file || $(tail -c 1 "$file" | od -An -c | tr -d ' ') == '\n' ]] || fail "$file ends with half a line"
+  done
+  if [[ -e $small/analytics.jsonl ]]; then
+    local cut
+    cut=$(grep -av '^{.*}$' "$small/analytics.jsonl" || true)
+    [[ -z $cut ]] || fail "On a full disk, the journal holds lines cut short:
+$cut"
+  fi
+  umount "$small"
+}
 fresh
-small="$work/small"
-roomy="$work/roomy"
-mkdir "$small" "$roomy"
-mount -t tmpfs -o size=300k tmpfs "$small"
-mounted=$small
-cp -a "$work/good/preferences.json" "$work/good/preferences.json.backup" "$work/good/Languages" "$small/"
-cp -a "$small/." "$roomy/"
-for launch in 1 2 3 4 5 6; do
-  "$playtest" campaign --data-dir "$roomy" --levels 1 >/dev/null
-  expected=$(latest "$roomy")
-  play "a full disk, launch $launch" "$small" ""
-done
-for file in "$small"/analytics.jsonl "$small"/morvane.log; do
-  [[ ! -s $file || $(tail -c 1 "$file" | od -An -c | tr -d ' ') == '\n' ]] || fail "$file ends with half a line"
-done
-if [[ -e $small/analytics.jsonl ]] && grep -av '^{.*}$' "$small/analytics.jsonl"; then
-  fail "The journal holds a line cut short"
+namespace=(unshare --mount)
+((EUID == 0)) || namespace=(unshare --user --map-root-user --mount)
+disk="and on a full disk"
+if ! refusal=$("${namespace[@]}" true 2>&1); then
+  ((EUID != 0)) || fail "Root was refused a mount namespace for the full disk: $refusal"
+  echo "Skipped: a full disk. This machine gives no user a mount namespace of its own: $refusal"
+  disk="but not on a full disk (skipped)"
+else
+  "${namespace[@]}" bash -c "set -euo pipefail; $(declare -f); $(declare -p work playtest outside before rerun); full_disk" ||
+    exit
 fi
-umount "$small"
-mounted=""
-echo "The abused data folder kept its progress in each of ${#cases[@]} cases, as nobody, with hostile remote values and downloads, and on a full disk"
+echo "The abused data folder kept its progress in each of ${#cases[@]} cases, with files that its user cannot read," \
+  "with hostile remote values and downloads, $disk"

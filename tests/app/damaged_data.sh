@@ -4,6 +4,7 @@
 # must say what was wrong with each file that it reads as it starts.
 set -euo pipefail
 playtest=$1
+source "$(dirname "$0")/checks.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -12,11 +13,8 @@ trap 'rm -rf "$work"' EXIT
 read_later='^([0-9a-f-]{36}|preferences\.json\.backup|analytics\.jsonl)$'
 
 play() {
-  if ! "$playtest" campaign --data-dir "$1" --levels 1 >"$work/out" 2>&1; then
-    echo "The game did not win a level with $2. It said:" >&2
-    cat "$work/out" >&2
-    exit 1
-  fi
+  "$playtest" campaign --data-dir "$1" --levels 1 >"$work/out" 2>&1 ||
+    fail "The game did not win a level with $2" "$work/out"
 }
 
 "$playtest" campaign --data-dir "$work/good" --levels 2 >/dev/null
@@ -33,17 +31,18 @@ for file in $files; do
   spoil "$file"
   play "$work/spoilt" "garbage in $file"
   name=$(basename "$file")
-  if [[ ! $file =~ $read_later ]] && ! grep -aq "$name.*\(damaged\|lost\)" "$work/spoilt/morvane.log"; then
-    echo "With garbage in $file the log says nothing of it" >&2
-    exit 1
+  if [[ ! $file =~ $read_later ]]; then
+    expect_line "With garbage in $file, the log says so" "$name.*(damaged|lost)" "$work/spoilt/morvane.log"
   fi
 done
 
 spoil preferences.json preferences.json.backup
 play "$work/spoilt" "garbage in both copies of the preferences"
-grep -aq "There is no good copy: starting afresh" "$work/spoilt/morvane.log"
+expect_line "With both copies of the preferences spoilt, the log says so" "There is no good copy: starting afresh" \
+  "$work/spoilt/morvane.log"
 
 # A path under a file stops root too.
 touch "$work/file"
 play "$work/file/data" "a data folder that cannot be written"
-grep -q "Cannot write $work/file/data/preferences.json: Not a directory" "$work/out"
+expect_line "With a data folder under a file, the game says that it cannot write" \
+  "Cannot write $work/file/data/preferences.json: Not a directory" "$work/out"

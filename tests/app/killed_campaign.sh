@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# killed_campaign.sh PLAYTEST [ROUNDS]: a campaign that is killed with SIGKILL at random moments. Each time it
-# must relaunch with readable preferences and stores, and with no less progress than it had saved.
+# killed_campaign.sh PLAYTEST [ROUNDS [SEED]]: a campaign that is killed with SIGKILL at random moments. Each time
+# it must relaunch with readable preferences and stores, and with no less progress than it had saved. The
+# moments come from SEED, which is printed: pass it back to kill at the same moments again.
 set -euo pipefail
 playtest=$1
 rounds=${2:-20}
+seed=${3:-$((SRANDOM % 32768))}
+set -- "$playtest" "$rounds" "$seed"
+source "$(dirname "$0")/checks.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 data=$work/data
+echo "Killing $rounds campaigns at moments from seed $seed"
+RANDOM=$seed
 
 # Nothing before the first win. Whether the file can be read at all, the relaunch's log tells.
 saved_level() {
@@ -17,26 +23,21 @@ saved_level() {
 }
 
 for ((round = 1; round <= rounds; round++)); do
+  moment=$(printf '0.%03d' $((RANDOM % 1000)))
   "$playtest" campaign --data-dir "$data" --levels 30 >/dev/null 2>&1 &
   pid=$!
-  sleep "$(printf '0.%03d' $((RANDOM % 1000)))"
+  sleep "$moment"
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   [[ -e $data/preferences.json ]] || continue
 
+  killed="Round $round, killed after $moment s"
   saved=$(saved_level)
   : >"$data/morvane.log"
-  if ! "$playtest" campaign --data-dir "$data" --levels 1 >"$work/out" 2>&1; then
-    echo "Round $round: after a kill the game did not win a level. It said:" >&2
-    cat "$work/out" >&2
-    exit 1
-  fi
-  if grep -aE "damaged|lost|Error raised at" "$data/morvane.log"; then
-    echo "Round $round: a kill left a damaged file" >&2
-    exit 1
-  fi
-  if ((saved_after = $(saved_level), saved_after < saved)); then
-    echo "Round $round: LatestLevel was $saved when the game was killed, and $saved_after after a relaunch" >&2
-    exit 1
-  fi
+  "$playtest" campaign --data-dir "$data" --levels 1 >"$work/out" 2>&1 ||
+    fail "$killed: the relaunch did not win a level" "$work/out"
+  no_line "$killed: the relaunch reads every file whole" "damaged|lost|Error raised at" "$data/morvane.log"
+  saved_after=$(saved_level)
+  ((saved_after >= saved)) ||
+    fail "$killed: LatestLevel was $saved when the game was killed, and $saved_after after a relaunch" "$work/out"
 done

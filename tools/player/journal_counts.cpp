@@ -33,6 +33,8 @@ void JournalCounts::Look() {
   }
   if (!now) return;
   if (!followed) {
+    // The game cannot write to a journal that its user cannot open either.
+    if (access(path.c_str(), R_OK) != 0) return;
     followed = now;
     offset = 0;
   }
@@ -47,9 +49,13 @@ int JournalCounts::Of(std::string_view event) const {
 std::optional<JournalCounts::Identity> JournalCounts::IdentityOf(int descriptor,
                                                                  const std::filesystem::path& path) {
   struct statx status{};
-  const int flags = path.empty() ? AT_EMPTY_PATH : 0;
-  if (statx(descriptor, path.c_str(), flags, STATX_INO | STATX_BTIME | STATX_SIZE, &status) != 0)
+  const int flags = path.empty() ? AT_EMPTY_PATH : AT_SYMLINK_NOFOLLOW;
+  if (statx(descriptor, path.c_str(), flags, STATX_TYPE | STATX_NLINK | STATX_INO | STATX_BTIME, &status) !=
+      0)
     return std::nullopt;
+  // A link, a pipe, a folder or a file with other names is no journal of the game's: it sets such a thing
+  // aside and starts a file of its own, which is followed from its start.
+  if (!S_ISREG(status.stx_mode) || status.stx_nlink != 1) return std::nullopt;
   const bool made = (status.stx_mask & STATX_BTIME) != 0;
   return Identity{.device = makedev(status.stx_dev_major, status.stx_dev_minor),
                   .inode = status.stx_ino,

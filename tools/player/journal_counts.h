@@ -42,7 +42,7 @@ class JournalCounts {
     bool operator==(const Identity&) const = default;
   };
 
-  // Of the open file `descriptor` when `path` is empty.
+  // Of the open file `descriptor` when `path` is empty; none unless it is a regular file with one name.
   static std::optional<Identity> IdentityOf(int descriptor, const std::filesystem::path& path);
 
   // Counts the whole lines of `path` from `offset` on, when it is still the file that was followed.

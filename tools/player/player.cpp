@@ -18,6 +18,11 @@ constexpr double kSecondsBetweenLooks = 0.25;
 constexpr int kMostDismissals = 20;
 
 constexpr std::string_view kNextButton = "Next";
+constexpr std::string_view kOfferPlay = "SpecialPopUp/Panel/Body/Play";
+constexpr std::string_view kOfferNoThanks = "SpecialPopUp/Panel/Body/NoThanks";
+// Until a rewarded video has run out, it can be closed by this, which forfeits the reward.
+constexpr std::string_view kSkipVideo = "SkipAd";
+constexpr double kLongestWaitForVideo = 10;
 
 bool LevelIsInView() {
   const Ref<game::LevelController> level = game::LevelManager::CurrentLevel();
@@ -91,6 +96,17 @@ Ref<game::LevelController> Player::GoOn() {
     return false;
   });
   return game::LevelManager::CurrentLevel();
+}
+
+void Player::CloseOfferVideoAndDecline() {
+  Press(kOfferPlay);
+  // No popup is dismissed meanwhile: the offer's No thanks is still there until the video covers it.
+  if (!app.RunUntil([this] { return hand.TryPress(kSkipVideo); }, kLongestWaitForVideo))
+    throw PlayFailure("Play on the offer showed no video to close within {} s: {}", kLongestWaitForVideo,
+                      WhatIsOnScreen());
+  Press(kOfferNoThanks);
+  // Pressed once, it is watched as it closes.
+  app.RunUntil([] { return !FindPressable(kOfferNoThanks); }, kLongestWaitForVideo);
 }
 
 }  // namespace morvane::playtest

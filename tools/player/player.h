@@ -41,6 +41,10 @@ class Player {
   // After a win: takes whichever of `WaysOn` the game offers, until another level is in view.
   Ref<game::LevelController> GoOn();
 
+  // On the offer of a special level behind a rewarded video, which must have loaded: presses Play, closes
+  // the video early by the sign that forfeits the reward, and presses No thanks. The way on is `GoOn`'s.
+  void CloseOfferVideoAndDecline();
+
   double Now() const { return app.Clock().SteadySeconds(); }
 
   Hand hand;

@@ -33,6 +33,7 @@ std::vector<std::string> WaysOut(const Answers& answers) {
       "CloseAd",  // It appears once closing an ad loses no reward.
       "AskLater",
       "SkipVersion",
+      "List/Outside",  // Beside an open list, which closes it.
       "Close",
       std::string(kNotebookExit),
   };

@@ -7,6 +7,14 @@
 
 namespace morvane::playtest {
 
+// What the player does with the offer of a special level.
+enum class OfferAnswer {
+  Decline,
+  Accept,
+  CloseVideoThenDecline,  // Play, then the video closed early by the sign that forfeits the reward, then No
+                          // thanks.
+};
+
 // How the player answers the questions that the game asks.
 struct Answers {
   bool acceptsConsent = true;

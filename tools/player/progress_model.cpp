@@ -43,12 +43,16 @@ void ProgressModel::BeforeWin(const game::LevelController& won) {
   journalHears = shown > std::exchange(levelsShown, shown);
 }
 
-void ProgressModel::AfterWin(bool acceptedOffer) {
+void ProgressModel::AfterWin(OfferAnswer answer) {
   // An accepted offer stands in for the end page: the special level's own next covers the normal level.
-  const bool showsPage = !bringsOffer || !acceptedOffer;
+  const bool showsPage = !bringsOffer || answer != OfferAnswer::Accept;
+  offers += bringsOffer ? 1 : 0;
   if (journalHears) {
     ++expected.levelsCompleted;
-    expected.offers += bringsOffer ? 1 : 0;
+    if (bringsOffer) {
+      expected.playPresses += answer != OfferAnswer::Decline ? 1 : 0;
+      expected.noThanksPresses += answer != OfferAnswer::Accept ? 1 : 0;
+    }
     expected.pagesLeft += showsPage && !game::GameDataManager::Entries().showNextButton ? 1 : 0;
   }
   if (showsPage) {
@@ -66,7 +70,10 @@ void ProgressModel::AfterWin(bool acceptedOffer) {
   hold("\"CurrentLevel\"", found.currentLevel, expected.currentLevel);
   hold("\"LatestLevel\"", found.latestLevel, expected.latestLevel);
   hold("\"FinishedSpecialLevelCount\"", found.finishedSpecialLevels, expected.finishedSpecialLevels);
-  hold("the count of offers of a special level", found.offers - baseline.offers, expected.offers);
+  hold("the count of Play presses on the offer of a special level", found.playPresses - baseline.playPresses,
+       expected.playPresses);
+  hold("the count of No thanks presses on the offer of a special level",
+       found.noThanksPresses - baseline.noThanksPresses, expected.noThanksPresses);
   hold("the count of levels completed", found.levelsCompleted - baseline.levelsCompleted,
        expected.levelsCompleted);
   hold("the count of pages left by their next", found.pagesLeft - baseline.pagesLeft, expected.pagesLeft);
@@ -79,7 +86,8 @@ ProgressModel::Counts ProgressModel::Found() {
   return {.currentLevel = PlayerPrefsManager::CurrentLevel(),
           .latestLevel = PlayerPrefsManager::LatestLevel(),
           .finishedSpecialLevels = PlayerPrefsManager::FinishedSpecialLevelCount(),
-          .offers = journal.Of("SpecialLevelPlayButtonPressed") + journal.Of("SpecialLevelExitButtonPressed"),
+          .playPresses = journal.Of("SpecialLevelPlayButtonPressed"),
+          .noThanksPresses = journal.Of("SpecialLevelExitButtonPressed"),
           .levelsShown = journal.Of("LevelShow"),
           .levelsCompleted = journal.Of("LevelComplete"),
           .pagesLeft = journal.Of("ClaimNext"),

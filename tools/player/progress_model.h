@@ -5,6 +5,7 @@
 #include "engine/scene/headless_application.h"
 #include "game/level_play/runtime/level_controller.h"
 #include "tools/player/journal_counts.h"
+#include "tools/player/popups.h"
 
 namespace morvane::playtest {
 
@@ -21,7 +22,7 @@ namespace morvane::playtest {
 //   model.BeforeWin(*player.ReachLevel());
 //   player.WinLevel();
 //   player.GoOn();
-//   model.AfterWin(player.answers.playsSpecialLevels);  // Throws `PlayFailure` at the first mismatch.
+//   model.AfterWin(OfferAnswer::Accept);  // Throws `PlayFailure` at the first mismatch.
 class ProgressModel {
  public:
   explicit ProgressModel(HeadlessApplication& app);
@@ -30,19 +31,22 @@ class ProgressModel {
   void BeforeWin(const game::LevelController& level);
 
   // Once the game has led on from the won level, with the player's answer to an offer that came.
-  void AfterWin(bool acceptedOffer);
+  void AfterWin(OfferAnswer answer);
+  void AfterWin(bool acceptedOffer) { AfterWin(acceptedOffer ? OfferAnswer::Accept : OfferAnswer::Decline); }
 
   // Whether the level on show ends a block of ten, so that winning it brings the offer.
   static bool BringsOffer(const game::LevelController& level);
 
-  int Offers() const { return expected.offers; }
+  // The offers that came since the model was made.
+  int Offers() const { return offers; }
 
  private:
   struct Counts {
     int currentLevel = 0;
     int latestLevel = 0;
     int finishedSpecialLevels = 0;
-    int offers = 0;
+    int playPresses = 0;  // On the offer, whether the level or its video came of it.
+    int noThanksPresses = 0;
     int levelsShown = 0;
     int levelsCompleted = 0;
     int pagesLeft = 0;  // The map and claim pages report leaving.
@@ -61,6 +65,7 @@ class ProgressModel {
   bool bringsOffer = false;
   bool journalHears = false;
   int levelsShown = 0;
+  int offers = 0;
 };
 
 }  // namespace morvane::playtest

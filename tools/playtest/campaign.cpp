@@ -3,6 +3,7 @@
 #include "engine/scene/headless_application.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
+#include "sdk/ads/kestrane.h"
 #include "tools/player/player.h"
 #include "tools/player/progress_model.h"
 #include "tools/playtest/level_files.h"
@@ -13,11 +14,23 @@ namespace {
 
 using game::PlayerPrefsManager;
 
+// For a rewarded video to load, online.
+constexpr double kLongestWaitForVideo = 60;
+
 void ChoosePage(EndPageKind page) {
   game::NimbrelRemoteEntries& entries = game::GameDataManager::Entries();
   entries.showNextButton = page == EndPageKind::Next;
   entries.showMap = page == EndPageKind::Map;
   entries.showClaimPage = page == EndPageKind::Claim;
+}
+
+std::string_view PageName(EndPageKind page) {
+  switch (page) {
+    case EndPageKind::Next: return "next";
+    case EndPageKind::Map: return "map";
+    case EndPageKind::Claim: return "claim";
+  }
+  return "?";
 }
 
 std::string Describe(const game::LevelController& level) {
@@ -42,16 +55,55 @@ void StayWhileAnswersCome(HeadlessApplication& app, const std::function<bool()>&
   }
 }
 
-bool Accepts(SpecialAnswer answer) {
+OfferAnswer AnswerInThisBlock(SpecialAnswer answer) {
   constexpr int kLevelsInBlock = 10;
-  if (answer != SpecialAnswer::Alternate) return answer == SpecialAnswer::Accept;
-  return PlayerPrefsManager::CurrentLevel() / kLevelsInBlock % 2 == 0;
+  switch (answer) {
+    case SpecialAnswer::Accept: return OfferAnswer::Accept;
+    case SpecialAnswer::Decline: return OfferAnswer::Decline;
+    case SpecialAnswer::Abort: return OfferAnswer::CloseVideoThenDecline;
+    case SpecialAnswer::Alternate: break;
+  }
+  return PlayerPrefsManager::CurrentLevel() / kLevelsInBlock % 2 == 0 ? OfferAnswer::Accept
+                                                                      : OfferAnswer::Decline;
+}
+
+std::string_view Deed(OfferAnswer answer) {
+  switch (answer) {
+    case OfferAnswer::Accept: return "the offer accepted";
+    case OfferAnswer::Decline: return "the offer declined";
+    case OfferAnswer::CloseVideoThenDecline: return "Play on the offer, its video closed early and No thanks";
+  }
+  return "?";
+}
+
+// Wins the level on show, answers an offer that comes and goes on to the next level.
+void WinAndGoOn(Player& player, const game::LevelController& level, OfferAnswer answer, EndPageKind page) {
+  const bool bringsOffer = ProgressModel::BringsOffer(level);
+  const std::string name = Describe(level);
+  if (bringsOffer && answer == OfferAnswer::CloseVideoThenDecline &&
+      !player.WaitUntil([] { return sdk::Kestrane::RewardedVideo().IsLoaded(); }, kLongestWaitForVideo))
+    throw PlayFailure("At {} no rewarded video had loaded in {} s for the offer to show", name,
+                      kLongestWaitForVideo);
+  player.WinLevel();
+  try {
+    if (bringsOffer && answer == OfferAnswer::CloseVideoThenDecline) player.CloseOfferVideoAndDecline();
+    player.GoOn();
+  } catch (const PlayFailure& failure) {
+    throw PlayFailure("Stuck after the win of {} on the {} page{}: {}", name, PageName(page),
+                      bringsOffer ? fmt::format(", with {}", Deed(answer)) : "", failure.what());
+  }
 }
 
 }  // namespace
 
 int Campaign(AppSetup setup, const CampaignOptions& options) {
-  setup.hooks.push_back({LoadStage::AfterFirstScene, [page = options.page] { ChoosePage(page); }});
+  // Closing the offer's video early needs a video.
+  const bool byVideo = options.special == SpecialAnswer::Abort;
+  setup.hooks.push_back({LoadStage::AfterFirstScene, [page = options.page, byVideo] {
+                           ChoosePage(page);
+                           if (byVideo)
+                             game::GameDataManager::Entries().giveSpecialLevelsWithRewardedAdAndroid = true;
+                         }});
   HeadlessApplication app(std::move(setup));
   Player player(app);
   player.answers.acceptsConsent = options.acceptsConsent;
@@ -64,11 +116,11 @@ int Campaign(AppSetup setup, const CampaignOptions& options) {
       const Ref<game::LevelController> level = player.ReachLevel();
       const std::string name = Describe(*level);
       const bool isSpecial = level->IsSpecial();
-      player.answers.playsSpecialLevels = Accepts(options.special);
+      const OfferAnswer answer = AnswerInThisBlock(options.special);
+      player.answers.playsSpecialLevels = answer == OfferAnswer::Accept;
       model.BeforeWin(*level);
-      player.WinLevel();
-      player.GoOn();
-      model.AfterWin(player.answers.playsSpecialLevels);
+      WinAndGoOn(player, *level, answer, options.page);
+      model.AfterWin(answer);
       won += isSpecial ? 0 : 1;
       tally.Add(true);
       fmt::print("ok    {}\n", name);

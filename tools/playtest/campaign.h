@@ -9,8 +9,9 @@ namespace morvane::playtest {
 // The end page that the game is set to show after a normal level.
 enum class EndPageKind { Next, Map, Claim };
 
-// What the player answers to the offer of a special level: `Alternate` accepts in even blocks of ten.
-enum class SpecialAnswer { Accept, Decline, Alternate };
+// What the player answers to the offer of a special level: `Alternate` accepts in even blocks of ten, and
+// `Abort` presses Play, closes the video early and declines (the game is set to give the level by a video).
+enum class SpecialAnswer { Accept, Decline, Alternate, Abort };
 
 // What the command line of `campaign` can choose.
 struct CampaignOptions {

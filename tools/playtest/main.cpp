@@ -62,9 +62,13 @@ void AddCampaign(CLI::App& parser, CampaignOptions& options, app::Options& game)
   AddChoice(*verb, "--page", pages, options.page, "The end page after a level", "next");
   static const std::map<std::string, SpecialAnswer> specials{{"accept", SpecialAnswer::Accept},
                                                              {"decline", SpecialAnswer::Decline},
-                                                             {"alternate", SpecialAnswer::Alternate}};
-  AddChoice(*verb, "--special", specials, options.special,
-            "How the player answers the offer of a special level (alternate: yes in even blocks)", "accept");
+                                                             {"alternate", SpecialAnswer::Alternate},
+                                                             {"abort", SpecialAnswer::Abort}};
+  AddChoice(
+      *verb, "--special", specials, options.special,
+      "How the player answers the offer of a special level (alternate: yes in even blocks; abort: Play, "
+      "the video closed early, then No thanks)",
+      "accept");
   static const std::map<std::string, NetworkMode> networks{{"online", NetworkMode::Online},
                                                            {"offline", NetworkMode::Offline}};
   game.network = NetworkMode::Online;

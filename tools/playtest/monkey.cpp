@@ -1,6 +1,7 @@
 #include "tools/playtest/monkey.h"
 
 #include <atomic>
+#include <deque>
 #include <random>
 #include <set>
 
@@ -9,12 +10,16 @@
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/io/network.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/ui_probe.h"
 #include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/state/event_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
+#include "game/shell/boot/game_data_manager.h"
+#include "game/shell/map/level_point.h"
 #include "platform/max/local_max.h"
 #include "tools/player/player.h"
+#include "tools/player/progress_model.h"
 #include "tools/playtest/tally.h"
 
 namespace morvane::playtest {
@@ -36,6 +41,18 @@ constexpr std::string_view kNetworkOff = "The network is switched off";
 constexpr std::array kSizes = {glm::ivec2{540, 960}, glm::ivec2{720, 1280}, glm::ivec2{480, 1040},
                                glm::ivec2{600, 800}};
 
+constexpr std::string_view kOfferPlay = "SpecialPopUp/Panel/Body/Play";
+constexpr std::string_view kOfferNoThanks = "SpecialPopUp/Panel/Body/NoThanks";
+// Until a rewarded video has run out, it can be closed by this, which forfeits the reward.
+constexpr std::string_view kSkipVideo = "SkipAd";
+constexpr std::string_view kHintButton = "Hud/Safe/TopBar/HintPlace/Hint";
+constexpr std::string_view kMapScene = "MapScene";
+// The map's buttons that scroll back to the level that "CurrentLevel" stands at.
+constexpr std::array kBackToCurrentLevel = {std::string_view("ToCurrentAbove"),
+                                            std::string_view("ToCurrentBelow")};
+// The pranks before a stuck player that its message names.
+constexpr size_t kPranksRemembered = 8;
+
 // The mischief, and how often each comes, out of the sum of all.
 enum class Prank {
   Tap,
@@ -49,9 +66,23 @@ enum class Prank {
   Resize,
   Ads,
   Relaunch,
-  Play
+  Play,
+  HintVideo,  // The hint's rewarded video, closed early.
 };
-constexpr std::array kWeights = {30, 10, 6, 6, 4, 4, 3, 3, 2, 3, 1, 12};
+constexpr std::array kWeights = {30, 10, 6, 6, 4, 4, 3, 3, 2, 3, 1, 12, 2};
+constexpr std::array<std::string_view, kWeights.size()> kPrankNames = {
+    "tap",        "drag",   "second finger", "back",     "focus", "pause",     "network",
+    "clock jump", "resize", "ads",           "relaunch", "play",  "hint video"};
+
+// How the monkey answers the offer of a special level.
+enum class OfferPrank {
+  Accept,
+  Decline,
+  CloseVideoThenDecline,  // Play, the video closed early if one comes, then No thanks.
+  BothButtons,            // Play and No thanks, one shortly after the other, in either order.
+};
+constexpr std::array<std::string_view, 4> kOfferPrankNames = {"accepted", "declined", "its video closed",
+                                                              "both buttons"};
 
 // What the checks after every prank need of the log, kept as it is written, so that a long run does not read
 // the whole log after each prank: the offers answered and the first exception.
@@ -97,16 +128,18 @@ class Mischief {
       try {
         Do(prank);
       } catch (const PlayFailure& failure) {
-        // Mischief gets a player stuck at times; the game is judged by what follows.
+        // The player takes every way on that the game offers, also after mischief: stuck is the game's fault.
         stuck.emplace_back(failure.what());
+        return fmt::format("Stuck after the pranks {}: {}", RecentPranks(), failure.what());
       }
       if (auto fault = CheckProgress()) return fault;
     }
     return Finish();
   }
 
-  // Why the player was stuck, for a look at whether the game was to blame.
+  // Why the player was stuck.
   const std::vector<std::string>& Stuck() const { return stuck; }
+  const std::vector<std::string>& Excused() const { return excused; }
 
   std::string Summary() const {
     return fmt::format(
@@ -120,6 +153,8 @@ class Mischief {
  private:
   void Do(Prank prank) {
     ++pranks;
+    recent.push_back(std::string(kPrankNames.at(static_cast<size_t>(prank))));
+    if (recent.size() > kPranksRemembered) recent.pop_front();
     switch (prank) {
       case Prank::Tap: player.hand.Tap(AnyPixel()); break;
       case Prank::Drag: player.hand.Drag(AnyPixel(), [to = AnyPixel()] { return to; }); break;
@@ -133,6 +168,7 @@ class Mischief {
       case Prank::Ads: FailAds(); break;
       case Prank::Relaunch: Relaunch(); break;
       case Prank::Play: WinOne(); break;
+      case Prank::HintVideo: CloseHintVideo(); break;
     }
     app.RunFor(Between(0, 1.5));
   }
@@ -183,7 +219,8 @@ class Mischief {
 
   void FailAds() {
     auto* ads = dynamic_cast<platform::LocalMax*>(Backend<platform::IMaxSdk>::Find());
-    if (ads) ads->script.Otherwise({.fails = Below(2) == 0, .delay = Between(0, 3)});
+    adsFail = Below(2) == 0;
+    if (ads) ads->script.Otherwise({.fails = adsFail, .delay = Between(0, 3)});
   }
 
   void Relaunch() {
@@ -206,14 +243,105 @@ class Mischief {
     });
   }
 
-  // Mischief may have won the level on show, and left its end page up.
+  // Mischief may have won the level on show and left its end page up, or left the level for the map.
   void WinOne() {
-    if (std::ranges::any_of(WaysOn(),
-                            [](const std::string& name) { return static_cast<bool>(FindPressable(name)); }))
-      player.GoOn();
-    player.WinLevel();
+    LeaveTheMap();
+    if (AnyWayOn()) player.GoOn();
+    const Ref<game::LevelController> level = player.ReachLevel();
+    const bool bringsOffer = ProgressModel::BringsOffer(*level);
+    const int winsBefore = normalWins + specialWins;
+    try {
+      player.WinLevel();
+    } catch (const PlayFailure& failure) {
+      // Mischief may have struck the final blow itself, before the player's first touch.
+      if (!player.WaitUntil([&] { return normalWins + specialWins > winsBefore; }, 30)) throw;
+      excused.push_back(
+          fmt::format("mischief won the level itself, and its end page led on: {}", failure.what()));
+    }
     ++levelsWon;
-    player.GoOn();
+    if (bringsOffer) AnswerOffer();
+    // The offer may have led on already.
+    if (game::LevelManager::CurrentLevel() == level) GoOnPastOffer();
+    player.answers.playsSpecialLevels = true;
+  }
+
+  static bool AnyWayOn() {
+    return std::ranges::any_of(
+        WaysOn(), [](const std::string& name) { return static_cast<bool>(FindPressable(name)); });
+  }
+
+  // With every show scripted to fail, Play on the offer shows nothing as often as it is pressed: the game
+  // offers No thanks, which the monkey takes.
+  void GoOnPastOffer() {
+    try {
+      player.GoOn();
+    } catch (const PlayFailure& failure) {
+      if (!adsFail || !player.answers.playsSpecialLevels || !FindPressable(kOfferNoThanks)) throw;
+      excused.push_back(
+          fmt::format("with every ad scripted to fail, Play on the offer showed nothing, and No "
+                      "thanks led on: {}",
+                      failure.what()));
+      player.answers.playsSpecialLevels = false;
+      player.GoOn();
+    }
+  }
+
+  // The map that the monkey reached by Home or Back offers no level by itself: the way on is the button of
+  // the level that "CurrentLevel" stands at, scrolled back into view first when the map was scrolled away.
+  void LeaveTheMap() {
+    if (Scenes::ActiveName() != kMapScene || AnyWayOn()) return;
+    for (const std::string_view back : kBackToCurrentLevel) {
+      if (player.hand.TryPress(back)) app.RunFor(1);
+    }
+    const int wanted = PlayerPrefsManager::CurrentLevel() + 1;
+    for (const Ref<game::LevelPoint>& point : Scenes::FindAll<game::LevelPoint>()) {
+      if (point->levelNumber != wanted) continue;
+      const std::string button = point->Self().Path() + "/Button";
+      if (!player.WaitUntil([&] { return player.hand.TryPress(button); }, 5)) return;
+      app.RunUntil(AnyWayOn, 5);
+      return;
+    }
+  }
+
+  // Right after the win of a tenth level.
+  void AnswerOffer() {
+    const auto prank = static_cast<OfferPrank>(Below(kOfferPrankNames.size()));
+    recent.back() += fmt::format(" (the offer {})", kOfferPrankNames.at(static_cast<size_t>(prank)));
+    player.answers.playsSpecialLevels = prank == OfferPrank::Accept;
+    if (prank == OfferPrank::Accept || prank == OfferPrank::Decline) return;
+    // As soon as it can be pressed, or a little later: while it opens, or once it stands.
+    if (!player.WaitUntil([] { return static_cast<bool>(FindPressable(kOfferPlay)); }, 30)) return;
+    app.RunFor(Between(0, 0.6));
+    if (prank == OfferPrank::BothButtons) {
+      const bool playFirst = Below(2) == 0;
+      player.hand.TryPress(playFirst ? kOfferPlay : kOfferNoThanks);
+      app.RunFor(Between(0, 0.35));
+      player.hand.TryPress(playFirst ? kOfferNoThanks : kOfferPlay);
+      return;
+    }
+    player.hand.TryPress(kOfferPlay);
+    CloseVideoEarly();
+    player.hand.TryPress(kOfferNoThanks);
+  }
+
+  // A hint by video, which the monkey does not watch to its end.
+  void CloseHintVideo() {
+    if (player.hand.TryPress(kHintButton)) CloseVideoEarly();
+  }
+
+  // If a rewarded video comes, closes it by its sign at some moment of its countdown, which runs for 4 s
+  // after the sign appears.
+  void CloseVideoEarly() {
+    if (!app.RunUntil([] { return static_cast<bool>(FindPressable(kSkipVideo)); }, 3)) return;
+    app.RunFor(Between(0, 3.5));
+    player.hand.TryPress(kSkipVideo);
+    app.RunFor(0.5);
+  }
+
+  std::string RecentPranks() const {
+    std::string names;
+    for (const std::string& name : recent) names += (names.empty() ? "" : ", ") + name;
+    return names;
   }
 
   std::optional<std::string> CheckProgress() {
@@ -254,6 +382,7 @@ class Mischief {
     if (auto* ads = dynamic_cast<platform::LocalMax*>(Backend<platform::IMaxSdk>::Find())) {
       ads->script.Otherwise({});
     }
+    adsFail = false;
     try {
       WinOne();
     } catch (const PlayFailure& failure) {
@@ -270,6 +399,9 @@ class Mischief {
   int levelsWon = 0;
   int relaunches = 0;
   std::vector<std::string> stuck;
+  std::vector<std::string> excused;  // Kept from going on by its own mischief, and how it went on.
+  std::deque<std::string> recent;
+  bool adsFail = false;
   int latestLevel = 0;
   int normalWins = 0;
   int specialWins = 0;
@@ -282,6 +414,10 @@ int Monkey(AppSetup setup, const MonkeyOptions& options) {
   const TempFolder data;
   setup.info.dataFolder = data.Path();
   setup.seed = options.seed;
+  // The offer's Play then shows a video whenever one has loaded, which the monkey may close early.
+  setup.hooks.push_back({LoadStage::AfterFirstScene, [] {
+                           game::GameDataManager::Entries().giveSpecialLevelsWithRewardedAdAndroid = true;
+                         }});
   const auto watched = std::make_shared<WatchedLog>();
   setup.logSinks.push_back(watched);
   HeadlessApplication app(std::move(setup));
@@ -299,6 +435,8 @@ int Monkey(AppSetup setup, const MonkeyOptions& options) {
     errors.insert(entry.text.substr(0, entry.text.find('\n')));
   for (const std::string& error : errors) fmt::print("        the log says: {}\n", error);
   for (const std::string& reason : monkey.Stuck()) fmt::print("        stuck: {}\n", reason);
+  for (const std::string& reason : monkey.Excused())
+    fmt::print("        held up by its own mischief: {}\n", reason);
   fmt::print("{}  seed {}: {}{}\n", fault ? "FAIL" : "ok  ", options.seed, monkey.Summary(),
              fault ? "\n        " + *fault : "");
   return tally.Conclude();

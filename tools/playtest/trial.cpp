@@ -8,6 +8,7 @@
 #include "tools/player/level_run.h"
 #include "tools/player/start_at_level.h"
 #include "tools/playtest/level_files.h"
+#include "tools/playtest/sight.h"
 #include "tools/playtest/strip.h"
 
 namespace morvane::playtest {
@@ -36,9 +37,11 @@ class ErrorNotes final : public ILogSink, public Object {
   std::string moment = "before the first move";
 };
 
-// Gives the moves that won.
-std::string Play(Player& player, const TrialOptions& options, ErrorNotes& errors, Strip* strip) {
+// Gives the moves that won. What the player could not see goes to `unseen`.
+std::string Play(Player& player, const TrialOptions& options, ErrorNotes& errors, Strip* strip,
+                 std::vector<std::string>& unseen) {
   LevelRun run(player, player.ReachLevel());
+  std::ranges::move(LookAtRest(*run.level), std::back_inserter(unseen));
   run.takesDetours = options.takesDetours;
   run.moving.Add(&errors, &ErrorNotes::OnMove);
   if (strip) strip->Follow(run);
@@ -46,6 +49,7 @@ std::string Play(Player& player, const TrialOptions& options, ErrorNotes& errors
 
   player.ReachEndPage();
   player.Wait(kSecondsOnEndPage);
+  std::ranges::move(LookAtEndPage(*run.level), std::back_inserter(unseen));
   if (strip) strip->Shoot("end page");
   return run.History();
 }
@@ -63,15 +67,17 @@ Verdict TryLevel(AppSetup setup, const std::string& document, const TrialOptions
   Player player(app);
   Strip strip(ShortName(document));
   Verdict verdict;
+  std::vector<std::string> unseen;
   try {
     app.Launch();
-    verdict.text = Play(player, options, *errors, options.takesShots ? &strip : nullptr);
-    verdict.passed = errors->lines.empty();
+    verdict.text = Play(player, options, *errors, options.takesShots ? &strip : nullptr, unseen);
+    verdict.passed = errors->lines.empty() && unseen.empty();
   } catch (const std::exception& error) {
     verdict.text = error.what();
     if (options.takesShots && app.Launched()) strip.Shoot(ShortName(document) + " is stuck here");
   }
 
+  if (!unseen.empty()) verdict.text = fmt::format("{}\n{}", fmt::join(unseen, "\n"), verdict.text);
   // What the log says is more often the cause than the effect.
   if (!errors->lines.empty())
     verdict.text = fmt::format("{}\n{}", fmt::join(errors->lines, "\n"), verdict.text);

@@ -92,6 +92,7 @@ void ClaimPageUIManager::Init() {
   nextButton->SetActive(false);
   textBalloonImage->SetActive(false);
   skeletonForClaimReward->Self().SetActive(false);
+  isClaimTaken = false;
   brainImage->SetPosition(brainImageDownPosition->Position());
   StartRoutine(ShowOtherButtons());
 }
@@ -123,6 +124,7 @@ void ClaimPageUIManager::ReturningFromInters() {
 
 void ClaimPageUIManager::ClaimClicked() {
   SoundManager::Instance()->PlaySound(MenuSoundTypes::ButtonClick);
+  if (isClaimTaken) return;
   sdk::RewardedVideoAd& video = sdk::Kestrane::RewardedVideo();
   if (video.IsLoaded()) {
     Log::Info("Displaying Rewarded Ads");
@@ -134,18 +136,25 @@ void ClaimPageUIManager::ClaimClicked() {
   video.Load();
 }
 
-// The reward's animation stands for the grant while it plays, so a second video cannot grant again.
 void ClaimPageUIManager::RewardedAdWatchedForClaim(RewardedAdType type) {
-  if (type != RewardedAdType::Claim || skeletonForClaimReward->Self().ActiveSelf()) return;
-  StartRoutine(PlaySkeletonRewardAnimation());
+  if (type != RewardedAdType::Claim || isClaimTaken) return;
+  TakeClaim();
   PlayerPrefsManager::SetPlayerHintCount(PlayerPrefsManager::PlayerHintCount() + 1);
 }
 
 void ClaimPageUIManager::OnLevel1ClaimClicked() {
-  if (skeletonForClaimReward->Self().ActiveSelf()) return;
-  StartRoutine(PlaySkeletonRewardAnimation());
+  if (isClaimTaken) return;
+  TakeClaim();
   PlayerPrefsManager::SetPlayerHintCount(1);
+}
+
+// A page gives one claim, whichever of its buttons took it. Both are spent, so that no video is shown for
+// nothing.
+void ClaimPageUIManager::TakeClaim() {
+  isClaimTaken = true;
+  claimButton->SetInteractable(false);
   claimButtonForLevel1->SetInteractable(false);
+  StartRoutine(PlaySkeletonRewardAnimation());
 }
 
 Routine ClaimPageUIManager::PlaySkeletonRewardAnimation() {

@@ -40,6 +40,7 @@ class ClaimPageUIManager final : public SceneSingleton<ClaimPageUIManager> {
   Routine ShowOtherButtons();
   void SetClaimButton();
   void RewardedAdWatchedForClaim(RewardedAdType type);
+  void TakeClaim();
   Routine PlaySkeletonRewardAnimation();
 
   Ref<SceneObject> settingsPanel;
@@ -56,6 +57,7 @@ class ClaimPageUIManager final : public SceneSingleton<ClaimPageUIManager> {
   Ref<SceneObject> brainImageUpPosition;
   Ref<SceneObject> brainImageDownPosition;
   Ref<SkeletonGraphic> skeletonForClaimReward;
+  bool isClaimTaken = false;  // On this page.
 };
 
 }  // namespace morvane::game

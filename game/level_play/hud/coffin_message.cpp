@@ -27,9 +27,10 @@ void InGameCoffinMessageController::OnEnable() {
   SetTenLevelMessage();
 }
 
+// The first block's record is the first, as on the map, so that a coffin says the same in both places. Past
+// the end of the order the blocks begin again.
 int InGameCoffinMessageController::RecordIndex(int currentLevel, int levelsInOrder) {
-  const int64_t completed = int64_t{currentLevel} + 1;
-  return static_cast<int>((levelsInOrder > 0 ? completed % levelsInOrder : completed) / kLevelsInBlock);
+  return (levelsInOrder > 0 ? currentLevel % levelsInOrder : currentLevel) / kLevelsInBlock;
 }
 
 void InGameCoffinMessageController::SetTenLevelMessage() {

@@ -6,6 +6,7 @@
 #include "game/level_play/runtime/level_initializer.h"
 #include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/sound/sound_manager.h"
+#include "game/level_play/state/event_manager.h"
 #include "game/level_play/state/inventory_items.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/ads/ads_manager.h"
@@ -36,6 +37,7 @@ Routine InGameUIManager::AnimateLevelCompletedText() {
     co_return;
   }
 
+  EventManager::OnEndPageShown.Raise();
   ShowCompleteEffects(true);
   tween::Kill(*levelCompleteBgImage);
   tween::Fade(*levelCompleteBgImage, kDimAlpha, 0.25f);

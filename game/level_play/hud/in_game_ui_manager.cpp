@@ -165,8 +165,7 @@ void InGameUIManager::RewardedAdWatched(RewardedAdType type) {
     ReplayLevel();
   } else if (type == RewardedAdType::SpecialLevel) {
     reportWatched(AdTypeForEvent::RewardedSpecial);
-    Log::Info("??????SpecialLevelRewardedWatched");
-    ShowSpecialLevel();
+    SpecialLevelRewardedWatched();
   } else if (type == RewardedAdType::Hint) {
     reportWatched(AdTypeForEvent::RewardedHint);
     TipsButtonPressed();

@@ -109,6 +109,9 @@ class InGameUIManager final : public SceneSingleton<InGameUIManager> {
   void SetCrossPromoCard();
 
   void SetSpecialLevelPlayButtonRewardedState();
+  Ref<SceneObject> SpecialLevelPopUp() const;
+  bool SpecialLevelPopUpTakesAnswers() const;
+  void SpecialLevelRewardedWatched();
   void ShowSpecialLevel();
   void CloseSpecialLevelPopUp();
 

@@ -36,11 +36,21 @@ void InGameUIManager::SetSpecialLevelPlayButtonRewardedState() {
   specialLevelRewAdImageOnPlayButton->SetActive(CostsAVideo());
 }
 
-void InGameUIManager::SetPressedButtonNameOnSpecialLevelPopUp(std::string name) {
-  pressedButtonNameOnSpecialLevelPopUp = std::move(name);
+// The press that starts the closing answers the offer; one made while it closes counts for nothing.
+bool InGameUIManager::SpecialLevelPopUpTakesAnswers() const {
+  const Ref<SceneObject> popUp = SpecialLevelPopUp();
+  return popUp && popUp->ActiveInHierarchy() && specialLevelClosingPopUp &&
+         !specialLevelClosingPopUp->ActiveSelf();
 }
 
+void InGameUIManager::SetPressedButtonNameOnSpecialLevelPopUp(std::string name) {
+  if (SpecialLevelPopUpTakesAnswers()) pressedButtonNameOnSpecialLevelPopUp = std::move(name);
+}
+
+// Play may only start a video: the offer stays open until the video has been watched, and if it is cut
+// short or fails to show, the player can still press either button.
 void InGameUIManager::SpecialPopUpPlayButtonPressed() {
+  if (!SpecialLevelPopUpTakesAnswers()) return;
   SoundManager::Instance()->PlaySound(MenuSoundTypes::ButtonClick);
   PlayerPrefsManager::SetIsLastSpecialLevelPlayedAndPassed(false);
   AnalyticsManager::Instance()->SendFirebaseCustomEvents("SpecialLevelPlayButtonPressed");
@@ -52,11 +62,20 @@ void InGameUIManager::SpecialPopUpPlayButtonPressed() {
 }
 
 void InGameUIManager::SpecialPopUpNoThanksButtonPressed() {
+  if (!SpecialLevelPopUpTakesAnswers()) return;
   AnalyticsManager::Instance()->SendFirebaseCustomEvents("SpecialLevelExitButtonPressed");
   SoundManager::Instance()->PlaySound(MenuSoundTypes::ButtonClick);
 
   // Play may have been pressed before, for an ad that was then cut short.
   PlayerPrefsManager::SetIsLastSpecialLevelPlayedAndPassed(true);
+  ShowSpecialLevel();
+}
+
+// A video that ends after the offer has been answered, or has gone with its level, earns nothing here.
+void InGameUIManager::SpecialLevelRewardedWatched() {
+  Log::Info("??????SpecialLevelRewardedWatched");
+  if (!SpecialLevelPopUpTakesAnswers()) return;
+  pressedButtonNameOnSpecialLevelPopUp = "Play";
   ShowSpecialLevel();
 }
 
@@ -66,6 +85,9 @@ void InGameUIManager::ShowSpecialLevel() {
   specialLevelClosingPopUp->SetActive(true);
 }
 
+// The one place where the offer's answer takes effect: the special level, or the won level's own end page
+// with its interstitial check and rate prompt, which then brings the buttons on (or the map, or the claim
+// page's way on).
 void InGameUIManager::SpecialLevelPopUpClosed() {
   Log::Info("??????SpecialLevelPopUpClosed");
   if (pressedButtonNameOnSpecialLevelPopUp == "Play") {
@@ -74,20 +96,23 @@ void InGameUIManager::SpecialLevelPopUpClosed() {
       initializer->SpawnLevel(PlayerPrefsManager::FinishedSpecialLevelCount(), /*isSpecialLevel=*/true);
     }
   } else {
-    // The soul bar's step goes on from where the offer held it, to the end page of any other level, with its
-    // interstitial check; showing the buttons here would pass over both, and on the map page offer a Next.
     Log::Info("??????Next Button Showing");
+    StartRoutine(AnimateLevelCompletedText());
   }
   PlayerPrefsManager::SetIsSpecialLevelPopUpActive(false);
 }
 
 // The pop-up lies two levels above its states.
+Ref<SceneObject> InGameUIManager::SpecialLevelPopUp() const {
+  if (!specialLevelOpenPopUp) return nullptr;
+  const Ref<SceneObject> states = specialLevelOpenPopUp->Parent();
+  return states ? states->Parent() : nullptr;
+}
+
 void InGameUIManager::CloseSpecialLevelPopUp() {
   pressedButtonNameOnSpecialLevelPopUp.clear();
   if (!specialLevelOpenPopUp) return;
-  if (const Ref<SceneObject> states = specialLevelOpenPopUp->Parent()) {
-    if (const Ref<SceneObject> popUp = states->Parent()) popUp->SetActive(false);
-  }
+  if (const Ref<SceneObject> popUp = SpecialLevelPopUp()) popUp->SetActive(false);
   specialLevelOpenPopUp->SetActive(true);
   if (specialLevelIdlePopUp) specialLevelIdlePopUp->SetActive(false);
   if (specialLevelClosingPopUp) specialLevelClosingPopUp->SetActive(false);

@@ -12,6 +12,9 @@ struct EventManager {
   // The level has been won, and its soul is about to fly.
   static inline StaticEvent<> OnLevelCompleted;
 
+  // The end page with its next button or the map begins to appear over the won level.
+  static inline StaticEvent<> OnEndPageShown;
+
   // A level script has finished one of its level's tasks.
   static inline StaticEvent<> OnTaskCompleted;
 

@@ -51,7 +51,8 @@ void NimbrelRemoteEntries::Describe(Fields& fields) {
   fields.RemoteJson("specialLevelPopUpConfig", specialLevelPopUpConfig, "specialLevelPopUpConfig");
   fields.RemoteJson("tenLevelsCoffinMessageData", tenLevelsCoffinMessageData,
                     "NewFormatTenLevelsCoffinMessageData");
-  fields.Remote("appOpenWaitDurationAtStart", appOpenWaitDurationAtStart, "appOpenAdWaitDurationAtStart");
+  fields.Remote("appOpenWaitDurationAtStart", appOpenWaitDurationAtStart, "appOpenAdWaitDurationAtStart")
+      .AtMost(kLongestAppOpenWait);
   fields.Remote("showAppOpenAd", showAppOpenAd, "showAppOpenAd");
   fields.Remote("crossPromoStartLevel", crossPromoStartLevel, "crossPromoStartLevel");
   fields.Remote("crossPromoFrequency", crossPromoFrequency, "crossPromoFrequency");

@@ -84,6 +84,8 @@ class NimbrelRemoteEntries final : public Asset {
   std::vector<SpecialLevelPopUpConfig> specialLevelPopUpConfig;
   std::vector<TenLevelCoffinMessageConfig> tenLevelsCoffinMessageData;
 
+  // In seconds. The loading screen stays while it lasts, so a remote value past the longest is refused.
+  static constexpr float kLongestAppOpenWait = 10;
   float appOpenWaitDurationAtStart = 0;
   bool showAppOpenAd = false;
 

@@ -1,7 +1,5 @@
 #include "game/level_play/state/player_prefs_manager.h"
 
-#include <algorithm>
-
 #include "engine/core/date_time.h"
 #include "engine/core/preferences.h"
 
@@ -25,8 +23,9 @@ std::string GetDateTime(std::string_view key) {
   return DateTime::Parse(text) ? text : std::string();
 }
 
+// A negative level is as unreadable as a text: it is taken from the copy when that one has a level.
 int GetLevel(std::string_view key) {
-  return std::max(Preferences::GetInt(key), 0);
+  return Preferences::GetInt(key, 0, 0);
 }
 
 // These two write only a value that is new, and tell whether it was.

@@ -79,6 +79,7 @@ CardPlace PlaceCard(Vec2 size, const Rect& stage, float largest, float smallest,
   if (!chosen) return result;
   result.center = chosen->first.center;
   result.scale = chosen->second;
+  result.overVictims = chosen->first.victimOverlap > 0;
   const Rect card = Rect::Around(result.center, size * result.scale);
   for (size_t i = 0; i < props.size(); ++i) {
     if (OverlapArea(card, props[i]) > 0) result.coveredProps.push_back(i);

@@ -13,6 +13,8 @@ struct CardPlace {
   float scale = 0;
   // The props that it lies over, which then go into the dusk.
   std::vector<size_t> coveredProps;
+  // It lies over a victim, there being no room clear of them all.
+  bool overVictims = false;
 };
 
 // Finds the largest scale, from `largest` down to `smallest`, at which a card of `size` fits in `stage` clear

@@ -1,8 +1,11 @@
 #include "game/level_play/win/win_glow.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/animation/skeleton/skeleton.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
@@ -10,6 +13,7 @@
 #include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/state/event_manager.h"
 #include "game/level_play/win/card_place.h"
+#include "game/level_play/win/framing.h"
 #include "sdk/player_services/cross_promotion/cross_promo_card.h"
 
 namespace morvane::game {
@@ -17,6 +21,11 @@ namespace {
 
 constexpr float kFadeInTime = 0.6f;
 constexpr float kFadeOutTime = 0.25f;
+constexpr float kGlideTime = 0.5f;
+// Room kept between the card and what it makes way for, in shares of the screen's height.
+constexpr float kCardClearance = 0.02f;
+// How far past its box a band of the page is drawn, in world units.
+constexpr float kBandReach = 0.08f;
 
 Rect WorldArea(const SceneObject& object) {
   const Rect area = RectTransform::AreaOf(object);
@@ -52,12 +61,14 @@ void WinGlow::Describe(Fields& fields) {
 
 void WinGlow::OnEnable() {
   EventManager::OnLevelCompleted.Add(this, &WinGlow::Show);
+  EventManager::OnEndPageShown.Add(this, &WinGlow::Glide);
   LevelManager::OnDeletingPrevLevel.Add(this, &WinGlow::Reset);
   Reset();
 }
 
 void WinGlow::OnDisable() {
   EventManager::OnLevelCompleted.RemoveAll(this);
+  EventManager::OnEndPageShown.RemoveAll(this);
   LevelManager::OnDeletingPrevLevel.RemoveAll(this);
 }
 
@@ -70,7 +81,9 @@ void WinGlow::Show() {
   SetTheStage();
 }
 
-// Done as the dusk begins to fall, so that what sinks into it goes dark with the backdrop.
+// Done as the dusk begins to fall, so that what sinks into it goes dark with the backdrop. The victims have
+// come to rest by then; the view that frames them is chosen now, and what depends on where the page's parts
+// fall is worked out for that view.
 void WinGlow::SetTheStage() {
   const Ref<LevelController> level = LevelManager::CurrentLevel();
   if (!level || keepClear.empty()) return;
@@ -86,47 +99,157 @@ void WinGlow::SetTheStage() {
     return false;
   };
 
-  std::vector<Rect> bands;
-  for (const Ref<RectTransform>& band : keepClear) {
-    if (band) bands.push_back(WorldArea(band->Self()));
-  }
   std::vector<Rect> victimAreas;
-  std::vector<std::pair<Ref<Renderer>, Rect>> lit;
+  std::vector<std::pair<Ref<Renderer>, Rect>> others;
   for (const Ref<Renderer>& renderer : level->Self().GetAllInChildren<Renderer>()) {
     if (!renderer->Enabled() || renderer->pass != DrawPass::World || renderer->order <= dusk->order) continue;
     const std::optional<Rect> area = BoundsOf(*renderer);
     if (!area) continue;
     if (isVictim(renderer->Self())) {
       victimAreas.push_back(*area);
-    } else if (std::ranges::any_of(bands, [&](const Rect& band) { return band.Overlaps(*area); })) {
-      renderer->order = dusk->order - 1;
     } else {
-      lit.emplace_back(renderer, *area);
+      others.emplace_back(renderer, *area);
     }
   }
 
+  const View now = Frame(victimAreas, *level, 0);
   const auto hud = InGameUIManager::Instance();
   const Ref<sdk::CrossPromoCard> card = hud ? hud->CrossPromoCardToShow() : nullptr;
-  if (!card || bands.size() < 2) return;
+  const float scaleNow = card ? card->Self().LocalScale().x : 0;
+  // The card's size on the screen, as a share of its height, and in the world under the view as it is now.
+  const Vec2 cardNow = scaleNow > 0 ? WorldArea(card->Self()).Size() / scaleNow : Vec2(0);
+
+  // What the end page leaves and takes under a view: its bands, what of the room stays lit, and the card.
+  struct Plan {
+    View view;
+    std::vector<Rect> bands;
+    std::vector<std::pair<Ref<Renderer>, Rect>> lit;
+    std::vector<Ref<Renderer>> sunk;
+    std::optional<CardPlace> card;
+  };
+  const auto planFor = [&](const View& view) {
+    Plan plan{.view = view};
+    // A point of the world under the framed view, where the page's parts will be once the view has moved.
+    const auto toFramed = [&](Vec2 point) { return view.ScreenToWorld(now.WorldToScreen(point)); };
+    for (const Ref<RectTransform>& band : keepClear) {
+      if (!band) continue;
+      const Rect area = WorldArea(band->Self());
+      plan.bands.push_back({toFramed(area.min), toFramed(area.max)});
+    }
+    // What is drawn of a band reaches a little past its box: the coffin on the bar, an outline.
+    const auto reaches = [&](const Rect& band, const Rect& area) {
+      return Rect{band.min - Vec2(kBandReach), band.max + Vec2(kBandReach)}.Overlaps(area);
+    };
+    for (const auto& [renderer, area] : others) {
+      if (std::ranges::any_of(plan.bands, [&](const Rect& band) { return reaches(band, area); })) {
+        plan.sunk.push_back(renderer);
+      } else {
+        plan.lit.emplace_back(renderer, area);
+      }
+    }
+    if (scaleNow <= 0 || plan.bands.size() < 2) return plan;
+    const Vec2 size = cardNow * (view.orthographicSize / now.orthographicSize);
+    const auto& bands = plan.bands;
+    const Rect stage{
+        {bands.front().min.x, std::ranges::min(bands, {}, [](const Rect& band) { return band.max.y; }).max.y},
+        {bands.front().max.x,
+         std::ranges::max(bands, {}, [](const Rect& band) { return band.min.y; }).min.y}};
+    std::vector<Rect> litAreas;
+    for (const auto& [renderer, area] : plan.lit) litAreas.push_back(area);
+    const CardPlace place = PlaceCard(size, stage, kLargestCard, kSmallestCard, victimAreas, litAreas);
+    if (place.scale > 0) plan.card = place;
+    return plan;
+  };
+
+  Plan plan = planFor(framed.value_or(now));
+  if (plan.card && plan.card->overVictims) {
+    // No room beside the victims: the view makes room below them for the card at its smallest.
+    const std::optional<View> first = framed;
+    const float reserve = cardNow.y * kSmallestCard / (2 * now.orthographicSize) + kCardClearance;
+    Frame(victimAreas, *level, reserve);
+    Plan roomier = planFor(framed.value_or(now));
+    if (roomier.card && !roomier.card->overVictims) {
+      plan = std::move(roomier);
+    } else {
+      framed = first;
+    }
+  }
+
+  for (const Ref<Renderer>& renderer : plan.sunk) renderer->order = dusk->order - 1;
+  if (!plan.card) return;
   SceneObject& cardObject = card->Self();
-  const float scaleNow = cardObject.LocalScale().x;
-  if (scaleNow <= 0) return;
-  const Vec2 size = WorldArea(cardObject).Size() / scaleNow;
-  const Rect stage{
-      {bands.front().min.x, std::ranges::min(bands, {}, [](const Rect& band) { return band.max.y; }).max.y},
-      {bands.front().max.x, std::ranges::max(bands, {}, [](const Rect& band) { return band.min.y; }).min.y}};
-  std::vector<Rect> litAreas;
-  for (const auto& [renderer, area] : lit) litAreas.push_back(area);
-  const CardPlace place = PlaceCard(size, stage, kLargestCard, kSmallestCard, victimAreas, litAreas);
-  if (place.scale <= 0) return;
-  cardObject.SetLocalScale(Vec3(place.scale, place.scale, 1));
-  cardObject.SetPosition({place.center, cardObject.Position().z});
-  for (const size_t covered : place.coveredProps) lit[covered].first->order = dusk->order - 1;
+  cardObject.SetLocalScale(Vec3(plan.card->scale, plan.card->scale, 1));
+  // The card lies on the page, which keeps its place on the screen as the view moves.
+  const Vec2 placed = now.ScreenToWorld(plan.view.WorldToScreen(plan.card->center));
+  cardObject.SetPosition({placed, cardObject.Position().z});
+  for (const size_t covered : plan.card->coveredProps) plan.lit[covered].first->order = dusk->order - 1;
+}
+
+// Chooses the view for the end page, with `reserve` more of the screen's height kept free above the buttons,
+// and gives the view as it is now.
+View WinGlow::Frame(const std::vector<Rect>& victimAreas, const LevelController& level, float reserve) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return View::Current();
+  // A jolt still under way would leave the camera out of place.
+  tween::Complete(camera->Self());
+  const View now = camera->GetView();
+  if (!home) home = now;
+  if (victimAreas.empty() || keepClear.size() < 2 || !level.levelBG) return now;
+
+  Rect subject = victimAreas.front();
+  for (const Rect& area : victimAreas)
+    subject = {glm::min(subject.min, area.min), glm::max(subject.max, area.max)};
+
+  // The page's bands, full across, in shares of the screen.
+  const auto share = [&now](Vec2 point) { return now.WorldToScreen(point) / Screen::Size(); };
+  float below = 0;
+  float above = 1;
+  for (const Ref<RectTransform>& band : keepClear) {
+    if (!band) continue;
+    const Rect area = WorldArea(band->Self());
+    if (share(area.Center()).y < 0.5f) {
+      below = std::max(below, share(area.max).y);
+    } else {
+      above = std::min(above, share(area.min).y);
+    }
+  }
+
+  // As far as both the backdrop and the dusk reach, so that no edge of either comes into view.
+  Rect room = level.levelBG->Bounds();
+  float overscan = level.levelBG->overscan;
+  if (const auto* tint = dynamic_cast<const Sprite*>(dusk.Get()))
+    overscan = std::min(overscan, tint->overscan);
+  room.min.y -= overscan;
+  room.max.y += overscan;
+
+  framed =
+      FrameFor(subject, now, Screen::Size().x / Screen::Size().y, {{0, below + reserve}, {1, above}}, room);
+  return now;
+}
+
+void WinGlow::Glide() {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !framed) return;
+  tween::Complete(camera->Self());
+  tween::Move(camera->Self(), Vec3(framed->center, camera->Self().Position().z), kGlideTime)
+      .Eased(Ease::InOutSine);
+  tween::Value(camera->Self(), camera->orthographicSize, framed->orthographicSize, kGlideTime,
+               [camera](float size) {
+                 if (camera) camera->orthographicSize = size;
+               })
+      .Eased(Ease::InOutSine);
 }
 
 void WinGlow::Reset() {
   SetAlphaNow(fadesIn, 0);
   SetAlphaNow(fadesOut, 1);
+  framed.reset();
+  if (const Ref<Camera> camera = Camera::Main(); camera && home) {
+    tween::Kill(camera->Self());
+    camera->Self().SetPosition(Vec3(home->center, camera->Self().Position().z));
+    camera->orthographicSize = home->orthographicSize;
+  }
+  home.reset();
 }
 
 }  // namespace morvane::game

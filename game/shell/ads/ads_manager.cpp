@@ -1,5 +1,6 @@
 #include "game/shell/ads/ads_manager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/time.h"
@@ -141,11 +142,12 @@ void AdsManager::UnRegisterFromAppopen() {
   Kestrane::AppOpen().Closed.RemoveAll(this);
 }
 
+// Timed on the clock, not by adding up polls, and over at once when the module failed or was switched off.
 Routine AdsManager::WaitRoutineForAppOpen() {
   if (OwnsAdFreeItem()) co_return;
-  for (float timer = 0; timer < GameDataManager::Entries().appOpenWaitDurationAtStart;
-       timer += kAppOpenPoll) {
-    co_await Seconds(kAppOpenPoll);
+  const double end = Time::Now() + GameDataManager::Entries().appOpenWaitDurationAtStart;
+  while (Time::Now() < end && Kestrane::AppOpen().Enabled()) {
+    co_await Seconds(std::min<double>(kAppOpenPoll, end - Time::Now()));
     if (!isAppOpenLoaded) continue;
     Kestrane::AppOpen().Show();
     break;

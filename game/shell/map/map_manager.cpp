@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/content/fields.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -10,6 +11,7 @@
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/map/level_point.h"
 #include "game/shell/map/play_popup.h"
+#include "game/shell/settings/settings_panel.h"
 
 namespace morvane::game {
 namespace {
@@ -151,7 +153,12 @@ void MapManager::CheckIndicator() {
       latest % 10 == 0 && PlayerPrefsManager::CurrentLevel() > PlayerPrefsManager::LastOpenedCoffinLevel() &&
       previousLevel->Tag() == LevelPoint::kCoffinTag;
   if (blockJustFinished) {
-    if (const auto point = previousLevel->GetInParents<LevelPoint>()) point->OpenCoffin();
+    if (const auto point = previousLevel->GetInParents<LevelPoint>()) {
+      // The coffin has the map to itself until its message is closed: no level is chosen under it.
+      isCoffinOpening = true;
+      tapBlocker->SetActive(true);
+      point->OpenCoffin();
+    }
     return;
   }
   StartRoutine(MoveIndicator());
@@ -172,6 +179,11 @@ Routine MapManager::MoveIndicator() {
   co_await Seconds(0.25f);
 
   tapBlocker->SetActive(false);
+  // One page at a time: settings opened on the way wait to be closed before the level is offered.
+  co_await Until([] {
+    const auto settings = Scenes::Find<SettingsPanel>();
+    return !settings || !settings->IsOpen();
+  });
   if (const auto popup = PlayPopup::Instance(); popup && !popup->IsOpen()) popup->OpenPopup();
   activeLevel = previousLevel = nullptr;
 }
@@ -185,6 +197,8 @@ Routine MapManager::OpenMessage(int levelNumber, Ref<SceneObject> startTransform
 
 void MapManager::TenLevelMessageState(bool state) {
   if (state) return;
+  isCoffinOpening = false;
+  tapBlocker->SetActive(false);
   StartRoutine(MoveIndicator());
   messageSkeletonPanel->SetActive(false);
 }

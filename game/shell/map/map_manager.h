@@ -40,6 +40,8 @@ class MapManager final : public SceneSingleton<MapManager> {
   Routine MoveIndicator();
   Routine OpenMessage(int levelNumber, Ref<SceneObject> startTransform);
   void TenLevelMessageState(bool state);
+  // From the moment the finished block's coffin begins to open until its message has been closed.
+  bool IsCoffinOpening() const { return isCoffinOpening; }
 
   // The content's y, as the scroll view's content is anchored at the bottom of the view.
   float ContentY() const;
@@ -77,6 +79,7 @@ class MapManager final : public SceneSingleton<MapManager> {
   Ref<SceneObject> previousLevel;
   Ref<SceneObject> activeLevel;
   bool isStarted = false;
+  bool isCoffinOpening = false;
 };
 
 }  // namespace morvane::game

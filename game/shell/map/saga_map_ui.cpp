@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/ui/ui_text.h"
 #include "game/level_play/sound/sound_manager.h"
+#include "game/level_play/state/event_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/map/map_manager.h"
 #include "game/shell/settings/settings_panel.h"
@@ -14,8 +15,26 @@ void PopupUI::Describe(Fields& fields) {
   fields.Method("OpenSettingsPanel", this, &PopupUI::OpenSettingsPanel);
 }
 
+void PopupUI::OnEnable() {
+  EventManager::TenLevelMessageState.Add(this, &PopupUI::TenLevelMessageState);
+}
+
+void PopupUI::OnDisable() {
+  EventManager::TenLevelMessageState.RemoveAll(this);
+}
+
 void PopupUI::OpenSettingsPanel() {
   if (const auto sound = SoundManager::Instance()) sound->PlaySound(MenuSoundTypes::ButtonClick);
+  if (const auto map = MapManager::Instance(); map && map->IsCoffinOpening()) {
+    isSettingsWaiting = true;
+    return;
+  }
+  settingsPanel->InitializeSettingsPanel();
+}
+
+void PopupUI::TenLevelMessageState(bool state) {
+  if (state || !isSettingsWaiting) return;
+  isSettingsWaiting = false;
   settingsPanel->InitializeSettingsPanel();
 }
 

@@ -10,7 +10,7 @@ namespace morvane::game {
 
 class SettingsPanel;
 
-// The map's own buttons over the scroll.
+// The map's own buttons over the scroll. The settings wait for an opening coffin's message to be closed.
 class PopupUI final : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -18,7 +18,12 @@ class PopupUI final : public Component {
   void OpenSettingsPanel();
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void TenLevelMessageState(bool state);
+
   Ref<SettingsPanel> settingsPanel;
+  bool isSettingsWaiting = false;
 };
 
 // Centres the map on the next level once every level point has reported, and counts the block of ten.

@@ -41,16 +41,19 @@ void DefaultLocalizeService::LoadData(const std::string& targetLanguageCode) {
   const std::string expected = Globarin::Config()->SourceHash(targetLanguageCode);
   const std::string copy = LocalizationUtility::PersistentLanguageFilePath(targetLanguageCode);
   const std::string source = LocalizationUtility::LocalLanguageFilePath(targetLanguageCode);
-  LocalizationUtility::CheckRootDirectory();
-  std::optional<std::string> content = ReadCopy(copy);
-  if (!content || LocalizationUtility::TryGetHash(targetLanguageCode) != expected) {
-    ImportLanguage(targetLanguageCode, expected);
+  std::optional<std::string> content;
+  // A folder of copies that is not the game's own is neither read nor written.
+  if (LocalizationUtility::CheckRootDirectory()) {
     content = ReadCopy(copy);
-  } else if (const std::optional<std::string> fault = FaultOfCopy(*content, source)) {
-    LogExtensions::Warn(this,
-                        fmt::format("{} is damaged: {}. It is made anew from the game's own.", copy, *fault));
-    ImportLanguage(targetLanguageCode, expected);
-    content = std::nullopt;
+    if (!content || LocalizationUtility::TryGetHash(targetLanguageCode) != expected) {
+      ImportLanguage(targetLanguageCode, expected);
+      content = ReadCopy(copy);
+    } else if (const std::optional<std::string> fault = FaultOfCopy(*content, source)) {
+      LogExtensions::Warn(
+          this, fmt::format("{} is damaged: {}. It is made anew from the game's own.", copy, *fault));
+      ImportLanguage(targetLanguageCode, expected);
+      content = std::nullopt;
+    }
   }
   // With no room for a copy, or a damaged one, the game still has its texts.
   if (!content) content = DataUtility::Read(source);

@@ -1,5 +1,6 @@
 #include "sdk/foundation/localization/globarin.h"
 
+#include "engine/core/files.h"
 #include "engine/core/preferences.h"
 #include "engine/io/device.h"
 #include "sdk/foundation/framework/qv_utility.h"
@@ -21,8 +22,8 @@ PerRun<Language> language;
 
 void ClearCopiesOnFirstRun() {
   if (LocalizationUtility::IsFirstLangInitialization()) return;
-  std::error_code ignored;  // A copy that is left has no hash, so it is replaced before it is read.
-  std::filesystem::remove_all(LocalizationUtility::PersistentLanguagesFolder(), ignored);
+  // A copy that is left has no hash, so it is replaced before it is read.
+  Remove(LocalizationUtility::PersistentLanguagesFolder());
   LocalizationUtility::CheckRootDirectory();
   LocalizationUtility::SetIsFirstLangInitialization(true);
 }

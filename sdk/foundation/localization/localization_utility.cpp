@@ -43,9 +43,10 @@ std::string LocalizationUtility::PersistentLanguageFilePath(std::string_view lan
   return fmt::format("{}/{}.txt", PersistentLanguagesFolder(), languageCode);
 }
 
-// Nothing is written through a link there. A folder that cannot be made shows when the copies are written.
-void LocalizationUtility::CheckRootDirectory() {
-  MakeRealFolder(PersistentLanguagesFolder());
+// Nothing is written through a link there, nor into a folder of another file system. A folder that cannot be
+// made shows when the copies are written.
+bool LocalizationUtility::CheckRootDirectory() {
+  return MakeRealFolder(PersistentLanguagesFolder());
 }
 
 }  // namespace morvane::sdk

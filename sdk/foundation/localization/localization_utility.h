@@ -26,8 +26,9 @@ class LocalizationUtility {
   static std::string LocalLanguageFilePath(std::string_view languageCode);
   static std::string PersistentLanguageFilePath(std::string_view languageCode);
 
-  // Makes the folder of copies if it can.
-  static void CheckRootDirectory();
+  // Makes the folder of copies if it can. False when the folder there is not the game's own to keep copies
+  // in.
+  static bool CheckRootDirectory();
 };
 
 }  // namespace morvane::sdk

@@ -57,11 +57,7 @@ std::shared_ptr<Cofferly> Cofferly::PlayerPrefs(std::string id, CofferlyErrorHan
     Log::Info("Cofferly : No save file found. Creating new one.");
     return store;
   }
-  try {
-    store->FromDecryptedBytes(FromBase64(text));
-  } catch (const StoreFormatError&) {
-    store->ReportCorrupted("deserialization");
-  }
+  store->FromBase64Text(text);
   return store;
 }
 
@@ -75,7 +71,7 @@ Task<std::shared_ptr<Cofferly>> Cofferly::PlayerPrefsAsync(std::string id, Coffe
     EngineMainThreadDispatcher::Enqueue([] { Log::Info("Cofferly> No save file found. Creating new one."); });
   }
   return Workers::Run([store, text] {
-    if (!text.empty()) store->FromDecryptedBytes(FromBase64(text));
+    if (!text.empty()) store->FromBase64Text(text);
     return store;
   });
 }
@@ -92,6 +88,15 @@ std::shared_ptr<Cofferly> Cofferly::PersistentPath(std::string id, CofferlyError
 
 void Cofferly::Save() {
   if (const Bytes blob = ToEncryptedBytes(); !blob.empty()) Write(blob);
+}
+
+// Text that is not Base64 is as damaged as a blob that does not decrypt.
+void Cofferly::FromBase64Text(std::string_view text) {
+  try {
+    FromDecryptedBytes(FromBase64(text));
+  } catch (const StoreFormatError&) {
+    ReportCorrupted("deserialization");
+  }
 }
 
 void Cofferly::FromDecryptedBytes(ByteView blob) {

@@ -21,7 +21,7 @@ class Cofferly {
   static std::shared_ptr<Cofferly> PlayerPrefs(std::string id, CofferlyErrorHandler onError = nullptr,
                                                bool autosave = false);
 
-  // The same, decrypted on a worker. The task fails when the preference is not Base64.
+  // The same, decoded and decrypted on a worker.
   static Task<std::shared_ptr<Cofferly>> PlayerPrefsAsync(std::string id,
                                                           CofferlyErrorHandler onError = nullptr,
                                                           bool autosave = false);
@@ -61,6 +61,7 @@ class Cofferly {
   const std::string id;
 
  private:
+  void FromBase64Text(std::string_view text);
   void FromDecryptedBytes(ByteView blob);
   Bytes ToEncryptedBytes() const;
   void ReportCorrupted(std::string_view process) const;

@@ -78,7 +78,7 @@ void Keep(const std::string& path, const std::string& bytes, bool picture) {
 
 void DeleteDownload(const fs::path& path) {
   std::error_code ignored;
-  if (fs::equivalent(path.parent_path(), AppInfo::Current().dataFolder, ignored)) fs::remove(path, ignored);
+  if (fs::equivalent(path.parent_path(), AppInfo::Current().dataFolder, ignored)) Remove(path);
 }
 
 }  // namespace
@@ -114,7 +114,7 @@ void PromoDownloads::DeleteStrays() {
     for (const fs::path& path :
          {AppInfo::Current().dataFolder / name, AppInfo::Current().dataFolder / (name + ".tmp")}) {
       std::error_code ignored;
-      if (fs::is_regular_file(fs::symlink_status(path, ignored)) && fs::remove(path, ignored))
+      if (fs::is_regular_file(fs::symlink_status(path, ignored)) && Remove(path))
         Plaudex::Logger().Debug("Deleted a download that nothing names: " + path.filename().string());
     }
   }

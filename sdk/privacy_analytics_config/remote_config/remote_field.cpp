@@ -42,6 +42,10 @@ void CheckBounds(const Field& field, const std::string& key, const StoredValue& 
     throw RemoteSettingError(
         fmt::format("The remote value of \"{}\" is below its floor of {}: {}", key, *field.floor, *number));
   }
+  if (field.ceiling && number && !(*number <= *field.ceiling)) {
+    throw RemoteSettingError(fmt::format("The remote value of \"{}\" is above its ceiling of {}: {}", key,
+                                         *field.ceiling, *number));
+  }
 }
 
 }  // namespace

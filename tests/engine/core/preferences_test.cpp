@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "tests/support/app_test.h"
+#include "tests/support/mount_namespace.h"
 
 namespace morvane {
 namespace {
@@ -177,6 +178,39 @@ TEST_F(PreferencesTest, AStaleTemporaryFileIsNeverWrittenThrough) {
   EXPECT_EQ(ReadFile(outside.Path() / "system"), "not ours");
 }
 
+// A folder mounted where the save keeps its temporary file or sets aside a damaged one is not the game's to
+// empty, and its name is no reason to stop saving.
+TEST_F(PreferencesTest, SavesGoOnBesideFoldersMountedAtTheirNames) {
+  const TempFolder outside;
+  outside.Write("system", "not ours");
+  SaveLevel(7);
+  const Isolated run = InMountNamespace([&](Mounts& mounts) -> std::string {
+    for (const char* name : {"preferences.json.tmp", "preferences.json.damaged"}) {
+      std::filesystem::create_directory(data.Path() / name);
+      mounts.Bind(outside.Path(), data.Path() / name);
+    }
+    SaveLevel(8);
+    data.Write("preferences.json", "{");
+    app.Launch();
+    if (Preferences::GetInt("Level") != 8) return "The saved level is not 8";
+    if (!app.Logged().Contains(
+            "preferences.json is damaged, and was set aside as preferences.json.damaged-1"))
+      return "The damaged file is not named";
+    Preferences::SetInt("Level", 9);
+    app.Quit();
+    app.Launch();
+    if (Preferences::GetInt("Level") != 9) return "The saved level is not 9";
+    if (app.Logged().Contains("not saved")) return "A save failed";
+    if (ReadFile(data.Path() / "preferences.json.damaged-1") != "{")
+      return "The damaged file was not set aside";
+    app.Quit();
+    return "";
+  });
+  if (run.refusal) GTEST_SKIP() << "Saves beside mounts: " << *run.refusal;
+  EXPECT_EQ(run.fault, "");
+  EXPECT_EQ(ReadFile(outside.Path() / "system"), "not ours");
+}
+
 // The system kills a process that writes past its limit on file size, which cuts the write at that byte.
 TEST_F(PreferencesTest, DyingAtAnyByteOfAWriteLeavesTheOldStateOrTheNew) {
   SaveLevel(7);
@@ -203,6 +237,108 @@ TEST_F(PreferencesTest, DyingAtAnyByteOfAWriteLeavesTheOldStateOrTheNew) {
   app.Launch();
   EXPECT_EQ(Preferences::GetInt("Level"), 8);
   EXPECT_FALSE(app.Logged().Contains("damaged"));
+}
+
+// What the main file holds in place of a good value, beside a copy that holds the good one. A number written
+// as a text reads as that number; anything else is named and the copy's value used, and nothing that the copy
+// holds is overwritten by a value that could not be read, even of a key that nobody asked for.
+TEST_F(PreferencesTest, AValueThatCannotBeReadIsNamedAndTheCopysUsed) {
+  const std::string copy = R"({"Level": 7, "Latest": 9, "Language": "en", "Stick": 0.5})";
+  const struct {
+    std::string_view saved;
+    int level;
+    std::string_view logged;
+  } cases[] = {
+      {R"("14")", 14, R"(The saved "Level" is a number written as a text, "14": it is read as 14)"},
+      {R"("five")", 7,
+       R"(The saved "Level" cannot be read as a number from 0 to 2147483647: "five". The copy's 7)"},
+      {"-3", 7, R"("Level" cannot be read as a number from 0 to 2147483647: -3. The copy's 7 is used)"},
+      {"1e308", 7, R"("Level" cannot be read as a number from 0 to 2147483647: 1e+308. The copy's 7)"},
+      {"9223372036854775808", 7, R"("Level" cannot be read as a number from 0 to 2147483647: 9.2)"},
+  };
+  for (const auto& [saved, level, logged] : cases) {
+    SCOPED_TRACE(saved);
+    data.Write("preferences.json.backup", copy);
+    data.Write("preferences.json",
+               fmt::format(R"({{"Level": {0}, "Latest": {0}, "Language": 5, "Stick": 1e308}})", saved));
+    app.Launch();
+    EXPECT_EQ(Preferences::GetInt("Level", 0, 0), level);
+    EXPECT_EQ(Preferences::GetInt("Level", 0, 0), level);
+    EXPECT_EQ(app.Logged().Take(logged), 1);
+    EXPECT_EQ(Preferences::GetString("Language"), "en");
+    EXPECT_EQ(
+        app.Logged().Take(R"(The saved "Language" cannot be read as a text: 5. The copy's "en" is used)"), 1);
+    EXPECT_EQ(Preferences::GetFloat("Stick"), 0.5f);
+    EXPECT_EQ(app.Logged().Take(R"("Stick" cannot be read as a number of at most 3.4e38 either way: 1e+308)"),
+              1);
+    Preferences::SetInt("Level", level + 1);  // "Latest" is left unread.
+    app.Quit();
+
+    data.Write("preferences.json", "{");
+    app.Launch();
+    app.Logged().Take("Using the last good copy");
+    EXPECT_EQ(Preferences::GetInt("Level", 0, 0), level + 1);
+    EXPECT_EQ(Preferences::GetInt("Latest", 0, 0), 9);
+    EXPECT_EQ(Preferences::GetString("Language"), "en");
+    app.Quit();
+  }
+  EXPECT_FALSE(app.Logged().Contains("cannot be read"));
+}
+
+TEST_F(PreferencesTest, AValueThatCannotBeReadAndHasNoGoodCopyIsNamedAndReadAsTheFallback) {
+  data.Write("preferences.json", R"({"Level": "five"})");
+  app.Launch();
+  EXPECT_EQ(Preferences::GetInt("Level", 3, 0), 3);
+  EXPECT_EQ(Preferences::GetInt("Level", 3, 0), 3);
+  EXPECT_EQ(app.Logged().Take(R"("five". The copy has none to use in its place)"), 1);
+}
+
+// Whatever the game writes, the next launch reads: the largest value gives way, and the log names it.
+TEST_F(PreferencesTest, TheFileNeverGrowsPastWhatALaunchReads) {
+  constexpr size_t kLimit = size_t{8} << 20;
+  app.Launch();
+  Preferences::SetInt("Level", 7);
+  Preferences::SetString("big", std::string(kLimit - 1000, 'x'));
+  app.Quit();
+  const size_t size = std::filesystem::file_size(data.Path() / "preferences.json");
+  ASSERT_LT(size, kLimit);
+
+  // A file a few bytes short of the limit, and then a few bytes more.
+  app.Launch();
+  Preferences::SetString("big", std::string(kLimit - 1000 + (kLimit - size) - 2, 'x'));
+  app.Quit();
+  EXPECT_EQ(std::filesystem::file_size(data.Path() / "preferences.json"), kLimit - 2);
+  app.Launch();
+  Preferences::SetInt("Level", 1000);
+  EXPECT_EQ(app.Logged().Take(R"(The preference "big" is left out: with its 8388)"), 1);
+  app.Quit();
+  app.Launch();
+  EXPECT_EQ(Preferences::GetInt("Level"), 1000);
+  EXPECT_FALSE(Preferences::Has("big"));
+
+  // A value that is itself too large is refused, and the rest is saved.
+  Preferences::SetString("huge", std::string(kLimit, 'x'));
+  EXPECT_EQ(app.Logged().Take(R"(The preference "huge" is not changed)"), 1);
+  Preferences::SetInt("Level", 1001);
+  app.Quit();
+  app.Launch();
+  EXPECT_EQ(Preferences::GetInt("Level"), 1001);
+  EXPECT_FALSE(Preferences::Has("huge"));
+
+  // A file written without blanks holds more than the same values with them.
+  std::string keys;
+  for (int key = 0; key < 100; ++key) keys += fmt::format(R"(,"k{}":{})", key, key);
+  const std::string start = R"({"Level":1002,"big":")";
+  data.Write("preferences.json",
+             start + std::string(kLimit - 10 - start.size() - keys.size(), 'x') + '"' + keys + "}");
+  app.Launch();
+  EXPECT_EQ(app.Logged().Take(R"(The preference "big" is left out)"), 1);
+  Preferences::SetInt("Level", 1003);
+  app.Quit();
+  app.Launch();
+  EXPECT_EQ(Preferences::GetInt("Level"), 1003);
+  EXPECT_EQ(Preferences::GetInt("k99"), 99);
+  EXPECT_FALSE(app.Logged().Contains("good copy"));
 }
 
 using PreferencesThreads = PreferencesTest;
@@ -256,6 +392,29 @@ TEST(BoundedFileTest, SetsAsideWhatIsNoFileAndEndsALineCutShort) {
   folder.Write("log", "half a li");
   BoundedFile(log, 100).AppendLine("next");
   EXPECT_EQ(ReadFile(log), "half a li\nnext\n");
+}
+
+// Whoever keeps the file tells of it elsewhere, so the note must come even though nothing can be written.
+TEST(BoundedFileTest, NamesOnceAFileThatCannotBeOpened) {
+  const TempFolder folder;
+  folder.Write("file", "in the way");
+  struct Case {
+    std::filesystem::path path;
+    std::string noted;
+  };
+  std::vector<Case> cases = {{folder.Path() / "file/log", "file/log cannot be opened: Not a directory"}};
+  if (geteuid() != 0) {  // Mode 000 stops every user but root.
+    folder.Write("locked", "");
+    chmod((folder.Path() / "locked").c_str(), 0);
+    cases.push_back({folder.Path() / "locked", "locked cannot be opened: Permission denied"});
+  }
+  for (const auto& [path, noted] : cases) {
+    BoundedFile file(path, 100);
+    EXPECT_FALSE(file.AppendLine("line"));
+    EXPECT_THAT(file.TakeNote().value_or(""), HasSubstr(noted));
+    EXPECT_FALSE(file.AppendLine("line"));
+    EXPECT_FALSE(file.TakeNote());
+  }
 }
 
 }  // namespace

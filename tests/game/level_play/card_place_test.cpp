@@ -32,6 +32,7 @@ TEST(PlaceCard, GoesAsLargeAsItCanNearTheMiddleOfTheBottomClearOfTheVictim) {
   EXPECT_GE(beside.scale, 0.5f);
   EXPECT_GE(std::abs(beside.center.x) - beside.scale, 0.6f);
   EXPECT_THAT(beside.coveredProps, IsEmpty());
+  EXPECT_FALSE(free.overVictims || above.overVictims || beside.overVictims);
 }
 
 TEST(PlaceCard, LiesOverPropsRatherThanTheVictimAndSaysWhich) {
@@ -46,6 +47,8 @@ TEST(PlaceCard, LiesOverPropsRatherThanTheVictimAndSaysWhich) {
   const CardPlace over = Place({{{-2, 0}, {2, 5.6f}}});
   EXPECT_FLOAT_EQ(over.scale, 0.5f);
   EXPECT_GT(over.center.y, 5);
+  EXPECT_TRUE(over.overVictims) << "so that the page can make room for it";
+  EXPECT_FALSE(place.overVictims);
 }
 
 }  // namespace

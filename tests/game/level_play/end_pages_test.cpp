@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_probe.h"
 #include "engine/ui/ui_text.h"
+#include "game/level_play/hud/claim_page_ui_manager.h"
 #include "game/level_play/hud/coffin_message.h"
 #include "game/level_play/hud/note_book_controller.h"
 #include "game/level_play/runtime/level_initializer.h"
@@ -259,6 +260,7 @@ TEST_F(EndPagesTest, TheFirstLevelsClaimIsFreeAndOnceAndAWatchedClaimGrantsOnce)
   const auto claimPageOnly = [](NimbrelRemoteEntries& entries) {
     entries.showNextButton = entries.showMap = entries.showSpecialLevelsAndroid = false;
     entries.showClaimPage = true;
+    entries.gameConfig.showFirstDailyRewardAfterLevel = 99;
   };
   StartAt(1, claimPageOnly);
   PlayerPrefsManager::SetLatestLevel(1);
@@ -287,7 +289,46 @@ TEST_F(EndPagesTest, TheFirstLevelsClaimIsFreeAndOnceAndAWatchedClaimGrantsOnce)
   EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), hints + 1);
   app.RunFor(2);
   AdsManager::onRewardedWatched.Raise(RewardedAdType::Claim);
-  EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), hints + 2) << "the page offers its claim again";
+  EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), hints + 1) << "the page's claim has been taken";
+  EXPECT_FALSE(FindPressable("Claim")) << "a video would be shown for nothing";
+
+  Click("ClaimPage/Safe/Buttons/Next");
+  RunUntilLevelStarts();
+  Win();
+  ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Claim")); }, 10))
+      << "the next page has a claim of its own";
+  AdsManager::onRewardedWatched.Raise(RewardedAdType::Claim);
+  EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), hints + 2);
+}
+
+// Whichever of the page's two ways of claiming comes first, the other grants nothing more.
+TEST_F(EndPagesTest, ThePagesClaimIsTakenOnceByEitherButtonInEitherOrder) {
+  for (const bool freeFirst : {true, false}) {
+    SCOPED_TRACE(freeFirst ? "free, then a watched video" : "a watched video, then free");
+    StartAt(1, [](NimbrelRemoteEntries& entries) {
+      entries.showNextButton = entries.showMap = entries.showSpecialLevelsAndroid = false;
+      entries.showClaimPage = true;
+    });
+    PlayerPrefsManager::SetLatestLevel(1);
+    Win();
+    ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("ClaimFree")); }, 10));
+    PlayerPrefsManager::SetPlayerHintCount(3);
+    if (freeFirst) {
+      Click("ClaimFree");
+    } else {
+      AdsManager::onRewardedWatched.Raise(RewardedAdType::Claim);
+    }
+    const int granted = PlayerPrefsManager::PlayerHintCount();
+    EXPECT_EQ(granted, freeFirst ? 1 : 4);
+    app.RunFor(3);
+    if (freeFirst) {
+      AdsManager::onRewardedWatched.Raise(RewardedAdType::Claim);
+    } else {
+      EXPECT_FALSE(FindPressable("ClaimFree")) << "a second claim is offered";
+      ClaimPageUIManager::Instance()->OnLevel1ClaimClicked();
+    }
+    EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), granted);
+  }
 }
 
 TEST_F(EndPagesTest, ANotebookHintIsWrittenInOneOrTwoLines) {
@@ -363,13 +404,16 @@ TEST_F(EndPagesTest, TheNotebookWaitsForTheDailyRewardAndTheFirstLevelsFreeTipWa
 }
 
 TEST_F(EndPagesTest, TheCoffinsMessageBelongsToTheBlockBeingFinished) {
-  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(9, 250), 1);
-  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(249, 250), 0);
-  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(19, 0), 2);
+  // The same record as the map shows for that coffin: the first for the first block.
+  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(9, 250), 0);
+  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(29, 250), 2);
+  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(249, 250), 24);
+  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(259, 250), 0);
+  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(19, 0), 1);
 
-  StartAt(9, [](NimbrelRemoteEntries& entries) {
+  StartAt(19, [](NimbrelRemoteEntries& entries) {
     entries.tenLevelsCoffinMessageData = {{},
-                                          {.level = 10, .title = "Full", .imageNo = 7, .text = "Well done"}};
+                                          {.level = 20, .title = "Full", .imageNo = 7, .text = "Well done"}};
   });
   const Ref<SceneObject> message = Scenes::FindObject("Hud/CoffinMessage", Search::All);
   const Ref<UiImage> picture = message->FindChild("Panel/ImageAndText/Picture")->Get<UiImage>();

@@ -54,6 +54,12 @@ TEST_F(RewardedVideosTest, TheClaimEarnsAHintOnlyForAVideoWatchedToItsEnd) {
   EXPECT_TRUE(EarnsHints(hints + 1));
   app.RunFor(3);
   EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), hints + 1);
+
+  // Once on a page: the button that would show another video is spent.
+  ASSERT_TRUE(VideoIsLoaded());
+  EXPECT_FALSE(player.hand.TryPress("Claim"));
+  app.RunFor(10);
+  EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), hints + 1);
 }
 
 TEST_F(RewardedVideosTest, AHintVideoAlsoStoresAHintForTheOwnerOfTheDailyHints) {

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/backend.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/control.h"
 #include "engine/ui/ui_probe.h"
 #include "engine/ui/ui_text.h"
 #include "game/level_play/runtime/level_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
+#include "platform/max/local_max.h"
 #include "sdk/ads/kestrane.h"
 #include "tests/game/support/game_test.h"
 #include "tools/player/progress_model.h"
@@ -49,7 +52,7 @@ TEST_F(TenthLevelTest, AnAcceptedSpecialLevelIsPlayedBeforeTheEleventh) {
   player.answers.playsSpecialLevels = true;
   StartAtTheTenthLevel();
   player.WinLevel();
-  EXPECT_TRUE(ShowsText("Ten souls!")) << "the coffin's message for the first block";
+  EXPECT_TRUE(ShowsText("Rest in peace")) << "the coffin's message for the first block";
 
   ASSERT_TRUE(player.WaitUntil([] { return LevelManager::CurrentLevel()->IsSpecial(); }, 20));
   player.ReachLevel();
@@ -93,6 +96,235 @@ TEST_F(TenthLevelTest, ADeclinedSpecialLevelLeadsToTheEleventhAndStaysDeclinedAf
   EXPECT_FALSE(player.ReachLevel()->IsSpecial());
   EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 10);
 }
+
+// One thing that a player does at the offer, `after` seconds after the one before it; the first is timed from
+// the moment that the offer can first be pressed, as it opens.
+struct Doing {
+  enum What { Play, NoThanks, Home, WatchVideo, SkipVideo, VideosFailToShow, QuitDuringTheVideo } what;
+  double after = 0;
+};
+
+// Where a way out of the offer ends: one of the two, and never both.
+enum class Outcome { SpecialLevel, EndPage };
+
+struct OfferCase {
+  std::string_view name;
+  std::string_view page;  // "next", "map" or "claim".
+  bool costsAVideo;
+  std::vector<Doing> doings;
+  Outcome outcome;
+  bool ratesTheTenth = false;  // The rate prompt is due after the tenth level.
+};
+
+void PrintTo(const OfferCase& c, std::ostream* os) {
+  *os << c.name << " on the " << c.page << " page";
+}
+
+// The offer opens in 0.3 s and closes in 0.2 s. A press is taken as the finger lifts, over the button that it
+// came down on, and a tap takes 0.05 s: these are the times at which the moving buttons still take one.
+constexpr double kAsItOpens = 0.1;
+constexpr double kInTheIdle = 0.5;
+constexpr double kAsItCloses = 0.03;
+
+class OfferTest : public TenthLevelTest, public testing::WithParamInterface<OfferCase> {
+ protected:
+  void Do(const Doing& doing) {
+    app.RunFor(doing.after);
+    switch (doing.what) {
+      case Doing::Play:
+      case Doing::NoThanks:
+        // A press that the closing offer no longer takes is as good as one that it ignores.
+        player.hand.TryPress(doing.what == Doing::Play ? "Play" : "NoThanks");
+        break;
+      case Doing::Home:
+        // It has faded with the win, and lies under the offer.
+        player.hand.Tap(Scenes::FindObject("Hud/Safe/TopBar/Home")->Get<Control>()->ScreenArea().Center());
+        break;
+      case Doing::WatchVideo:
+      case Doing::SkipVideo: {
+        const char* sign = doing.what == Doing::WatchVideo ? "CloseAd" : "SkipAd";
+        ASSERT_TRUE(app.RunUntil([sign] { return static_cast<bool>(FindPressable(sign)); }, 10))
+            << "no video with its " << sign;
+        player.hand.TryPress(sign);
+        break;
+      }
+      case Doing::VideosFailToShow:
+        for (const char* unit : {"test-rewarded", "test-rewarded-fast"}) {
+          dynamic_cast<platform::LocalMax&>(Backend<platform::IMaxSdk>::Get())
+              .script.Always(fmt::format("show {}", unit), {.fails = true});
+        }
+        break;
+      case Doing::QuitDuringTheVideo:
+        ASSERT_TRUE(FindPressable("SkipAd")) << "no video on the screen";
+        app.Launch();
+        break;
+    }
+  }
+
+  // Answers the rate prompt and closes the interstitial that the end page may show, and nothing else.
+  bool RunUntil(const std::function<bool()>& reached, double limitSeconds) {
+    return app.RunUntil(
+        [&] {
+          ratePromptCame = player.hand.TryPress("AskLater") || ratePromptCame;
+          player.hand.TryPress("CloseAd");
+          return reached();
+        },
+        limitSeconds);
+  }
+
+  bool ratePromptCame = false;
+
+  static bool SpecialLevelIsOn() {
+    const Ref<LevelController> level = LevelManager::CurrentLevel();
+    return level && level->IsSpecial() && level->isLevelActive;
+  }
+
+  bool EndPageIsOn() const {
+    if (GetParam().page == "map") return Scenes::IsLoaded("MapScene");
+    return static_cast<bool>(
+        FindPressable(GetParam().page == "claim" ? "ClaimPage/Safe/Buttons/Next" : "Next"));
+  }
+
+  int InterstitialChecks() { return app.Logged().Count("??????Interstitial check at 9"); }
+
+  void ExpectTheHudOnTheLevel() {
+    ASSERT_TRUE(player.WaitUntil([] { return static_cast<bool>(FindPressable("Home")); }, 10))
+        << "the level's top bar is back";
+    EXPECT_TRUE(FindPressable("Settings"));
+  }
+};
+
+TEST_P(OfferTest, EndsAtTheSpecialLevelOrAtTheEndPageAndNeverBoth) {
+  const OfferCase& c = GetParam();
+  AtLaunch([page = c.page] {
+    NimbrelRemoteEntries& entries = GameDataManager::Entries();
+    entries.showNextButton = page == "next";
+    entries.showMap = page == "map";
+    entries.showClaimPage = page == "claim";
+  });
+  if (c.ratesTheTenth) AtLaunch([] { GameDataManager::Entries().gameConfig.showRatePopupAfterLevel = 10; });
+  if (c.costsAVideo) ServeRemoteValues(R"({"giveSpecialLevelsWithRewardedAdAndroid": true})");
+  StartAtTheTenthLevel();
+  if (c.costsAVideo)
+    ASSERT_TRUE(player.WaitUntil([] { return sdk::Kestrane::RewardedVideo().IsLoaded(); }, 60));
+  player.WinLevel();
+  ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Play")); }, 20));
+  EXPECT_EQ(static_cast<bool>(Scenes::FindObject("SpecialPopUp/Panel/Body/Play/AdMark")), c.costsAVideo);
+  for (const Doing& doing : c.doings) {
+    Do(doing);
+    if (HasFatalFailure()) return;
+  }
+  app.Logged().Take("OnRewardedAdFailedToDisplay");
+  app.Logged().Take("The ad could not be displayed");
+
+  if (c.outcome == Outcome::SpecialLevel) {
+    ASSERT_TRUE(RunUntil([this] { return EndPageIsOn() || SpecialLevelIsOn(); }, 30))
+        << "neither the special level nor the end page: " << playtest::PressableNames() << " can be pressed";
+    ASSERT_TRUE(SpecialLevelIsOn()) << "the end page came in place of the special level";
+    player.ReachLevel();
+    app.RunFor(5);
+    EXPECT_TRUE(SpecialLevelIsOn());
+    EXPECT_FALSE(EndPageIsOn()) << "the end page came as well";
+    EXPECT_EQ(InterstitialChecks(), 0);
+    EXPECT_FALSE(ratePromptCame);
+    EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 9) << "the tenth counts once the special level is won";
+    EXPECT_FALSE(PlayerPrefsManager::IsLastSpecialLevelPlayedAndPassed()) << "a relaunch comes back to it";
+    EXPECT_FALSE(PlayerPrefsManager::IsSpecialLevelPopUpActive());
+    ExpectTheHudOnTheLevel();
+    return;
+  }
+
+  ASSERT_TRUE(RunUntil([this] { return EndPageIsOn() || SpecialLevelIsOn(); }, 30))
+      << "neither the end page nor the special level: " << playtest::PressableNames() << " can be pressed";
+  ASSERT_FALSE(SpecialLevelIsOn()) << "the special level came in place of the end page";
+  RunUntil([] { return false; }, 5);
+  EXPECT_FALSE(SpecialLevelIsOn()) << "the special level came as well";
+  EXPECT_EQ(InterstitialChecks(), 1) << "the end page asks for an interstitial once";
+  EXPECT_EQ(ratePromptCame, c.ratesTheTenth);
+  EXPECT_TRUE(PlayerPrefsManager::IsLastSpecialLevelPlayedAndPassed()) << "a relaunch would offer it again";
+  EXPECT_FALSE(PlayerPrefsManager::IsSpecialLevelPopUpActive());
+  if (c.page == "map") {
+    EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 10) << "the map page counts the level";
+    return;
+  }
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 9) << "only the page's way on moves on";
+  player.hand.TryPress(c.page == "claim" ? "ClaimPage/Safe/Buttons/Next" : "Next");
+  ASSERT_TRUE(player.WaitUntil([] { return LevelManager::CurrentLevel()->isLevelActive; }, 20));
+  EXPECT_FALSE(player.ReachLevel()->IsSpecial());
+  EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 10);
+  ExpectTheHudOnTheLevel();
+}
+
+std::vector<OfferCase> OfferCases() {
+  using enum Doing::What;
+  using enum Outcome;
+  std::vector<OfferCase> cases = {
+      {"Play", "next", false, {{Play, kInTheIdle}}, SpecialLevel},
+      {"NoThanks", "next", false, {{NoThanks, kInTheIdle}}, EndPage},
+      {"PlayAsItOpens", "next", false, {{Play, kAsItOpens}}, SpecialLevel},
+      {"NoThanksAsItOpens", "next", false, {{NoThanks, kAsItOpens}}, EndPage},
+      {"PlayThenNoThanksAsItCloses",
+       "next",
+       false,
+       {{Play, kInTheIdle}, {NoThanks, kAsItCloses}},
+       SpecialLevel},
+      {"NoThanksThenPlayAsItCloses", "next", false, {{NoThanks, kInTheIdle}, {Play, kAsItCloses}}, EndPage},
+      {"HomeThenNoThanks", "next", false, {{Home, kInTheIdle}, {NoThanks, 0.2}}, EndPage},
+      {"HomeThenPlay", "next", false, {{Home, kInTheIdle}, {Play, 0.2}}, SpecialLevel},
+      {"VideoWatched", "next", true, {{Play, kInTheIdle}, {WatchVideo}}, SpecialLevel},
+      {"VideoClosedEarlyThenNoThanks",
+       "next",
+       true,
+       {{Play, kInTheIdle}, {SkipVideo, 1}, {NoThanks, 0.5}},
+       EndPage},
+      {"VideoClosedEarlyThenNoThanksAndPlayAsItCloses",
+       "next",
+       true,
+       {{Play, kInTheIdle}, {SkipVideo, 1}, {NoThanks, 0.5}, {Play, kAsItCloses}},
+       EndPage},
+      {"VideoClosedEarlyThenAnotherWatched",
+       "next",
+       true,
+       {{Play, kInTheIdle}, {SkipVideo, 1}, {Play, 2}, {WatchVideo}},
+       SpecialLevel},
+      {"VideoFailsTwiceThenNoThanks",
+       "next",
+       true,
+       {{VideosFailToShow}, {Play, kInTheIdle}, {Play, 1}, {NoThanks, 1}},
+       EndPage},
+      {"GameClosedDuringTheVideo", "next", true, {{Play, kInTheIdle}, {QuitDuringTheVideo, 1}}, SpecialLevel},
+  };
+  cases.push_back({"NoThanksAndTheRatePrompt", "next", false, {{NoThanks, kInTheIdle}}, EndPage, true});
+  cases.push_back({"VideoClosedEarlyThenNoThanksAndTheRatePrompt",
+                   "map",
+                   true,
+                   {{Play, kInTheIdle}, {SkipVideo, 1}, {NoThanks, 0.5}},
+                   EndPage,
+                   true});
+  cases.push_back({"PlayPassesOverTheRatePrompt", "next", false, {{Play, kInTheIdle}}, SpecialLevel, true});
+  for (const std::string_view page : {"map", "claim"}) {
+    cases.push_back({"NoThanks", page, false, {{NoThanks, kInTheIdle}}, EndPage});
+    cases.push_back({"PlayThenNoThanksAsItCloses",
+                     page,
+                     false,
+                     {{Play, kInTheIdle}, {NoThanks, kAsItCloses}},
+                     SpecialLevel});
+    cases.push_back({"VideoClosedEarlyThenNoThanks",
+                     page,
+                     true,
+                     {{Play, kInTheIdle}, {SkipVideo, 1}, {NoThanks, 0.5}},
+                     EndPage});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayOut, OfferTest, testing::ValuesIn(OfferCases()),
+                         [](const testing::TestParamInfo<OfferCase>& info) {
+                           return fmt::format("{}On{}Page", info.param.name,
+                                              info.param.page == "next"  ? "Next"
+                                              : info.param.page == "map" ? "Map"
+                                                                         : "Claim");
+                         });
 
 // The shipped game from an empty data folder, over two coffins: the first offer taken, the second declined.
 class TwoCoffinsTest : public GameTest, public testing::WithParamInterface<std::string_view> {};

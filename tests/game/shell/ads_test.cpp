@@ -130,5 +130,39 @@ TEST_F(AdsTest, StartUpDoesNotWaitLongForAnAppOpenAd) {
   EXPECT_TRUE(Kestrane::AppOpen().IsLoaded());
 }
 
+// However long the remote value, start-up waits for an ad that never loads no longer than it may, and not at
+// all when the ads are off. A refused value leaves the last good one.
+TEST_F(AdsTest, TheStartUpWaitForAnAppOpenAdEndsOnTheClock) {
+  EditContent("Config/LocalMaxConfig.yaml", "test-app-open: {", "test-app-open: {fill: 0, ");
+  const auto waitAtStartUp = [this](std::string_view remote) {
+    ServeRemoteValues(remote);
+    app.Launch();
+    const auto& manager = [] { return InitializeManager::Instance(); };
+    EXPECT_TRUE(player.WaitUntil([&] { return manager()->isInitStarted; }, 60)) << remote;
+    EXPECT_TRUE(player.WaitUntil([&] { return !manager()->isInitStarted; }, 60)) << remote;
+    const double waitFrom = app.Clock().SteadySeconds();
+    EXPECT_TRUE(player.WaitUntil([&] { return manager()->isInitialized; }, 60)) << remote;
+    return app.Clock().SteadySeconds() - waitFrom;
+  };
+  const struct {
+    std::string_view remote;
+    double seconds;
+    std::string_view logged;
+  } cases[] = {
+      {R"({"showAppOpenAd": true, "appOpenAdWaitDurationAtStart": 1.25})", 1.25, ""},
+      {R"({"showAppOpenAd": true, "appOpenAdWaitDurationAtStart": 3000000})", 1.25,
+       R"(The remote value of "appOpenAdWaitDurationAtStart" is above its ceiling of 10: 3000000)"},
+      {R"({"showAppOpenAd": true, "appOpenAdWaitDurationAtStart": 5, "adsEnabled": false})", 0,
+       "[Kestrane] Initialization failed with reason: Disabled"},
+  };
+  for (const auto& [remote, seconds, logged] : cases) {
+    EXPECT_NEAR(waitAtStartUp(remote), seconds, 0.05) << remote;
+    if (!logged.empty()) EXPECT_EQ(app.Logged().Take(logged), 1) << remote;
+    app.Logged().Take("OnAppOpenAdLoadFailed");
+    app.Logged().Take("No fill");
+    app.Logged().Take("Couldn't update cache");
+  }
+}
+
 }  // namespace
 }  // namespace morvane::game

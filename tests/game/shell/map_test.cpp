@@ -17,6 +17,7 @@
 #include "game/shell/map/map_manager.h"
 #include "game/shell/map/play_popup.h"
 #include "game/shell/map/saga_map_ui.h"
+#include "game/shell/settings/settings_panel.h"
 #include "tests/game/support/game_test.h"
 
 namespace morvane::game {
@@ -134,6 +135,50 @@ TEST_F(MapTest, AWinOfTheTenthLevelOpensItsCoffinAndThePlayerGoesOnByTouch) {
   EXPECT_FALSE(Scenes::IsLoaded("MapScene"));
   EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 10);
   EXPECT_THAT(Texts(), Contains("Level 11"));
+}
+
+// The gear pressed at each moment of a coffin's opening: one page at a time, and the settings that were asked
+// for come once the message has been closed, with nothing of it left behind them. The level is offered once
+// they are closed again.
+TEST_F(MapTest, TheSettingsWaitForTheCoffinsMessage) {
+  const auto settingsOpen = [] {
+    const auto panel = Scenes::Find<SettingsPanel>();
+    return panel && panel->IsOpen();
+  };
+  const auto messageShown = [] { return static_cast<bool>(Scenes::FindObject("CoffinMessage")); };
+  const auto canClose = [] { return static_cast<bool>(FindPressable("Holder/Great")); };
+  for (const double seconds : {0.0, 1.2, 2.3}) {
+    SCOPED_TRACE(fmt::format("the gear {} s after the map came", seconds));
+    AtProgress(10, 10, 0, true);
+    GoHome();
+    app.RunFor(seconds);
+    ASSERT_FALSE(canClose()) << "the message is up sooner than thought";
+    ASSERT_TRUE(player.hand.TryPress("TopBar/Settings"));
+    EXPECT_FALSE(Point(11).Self().FindChild("Button")->Get<Control>()->CanBePressed())
+        << "no level is chosen under the coffin";
+
+    bool stacked = false;
+    const auto watching = [&](const std::function<bool()>& condition) {
+      return [&, condition] {
+        stacked |= settingsOpen() && messageShown();
+        return condition();
+      };
+    };
+    ASSERT_TRUE(app.RunUntil(watching(canClose), 10));
+    EXPECT_FALSE(player.hand.TryPress("TopBar/Settings")) << "the message covers the gear";
+    player.hand.TryPress("Holder/Great");
+    ASSERT_TRUE(app.RunUntil(watching(settingsOpen), 5));
+    app.RunFor(2);
+    EXPECT_FALSE(stacked);
+    EXPECT_FALSE(messageShown());
+    EXPECT_EQ(PlayerPrefsManager::LastOpenedCoffinLevel(), 10);
+    ASSERT_TRUE(FindPressable("Settings/Panel/Panel/Header/Close"))
+        << "the level is offered over the settings";
+
+    player.Press("Settings/Panel/Panel/Header/Close");
+    ASSERT_TRUE(player.WaitUntil(IsPlayOffered, 10));
+    EXPECT_FALSE(settingsOpen());
+  }
 }
 
 TEST_F(MapTest, ACoffinWithoutAMessageOrPictureOfItsOwnShowsNone) {

@@ -146,10 +146,15 @@ TEST_F(NotificationsTest, EveryStartEndsInAResult) {
   StartModule<Wendrel>();
   EXPECT_TRUE(Wendrel::Ready());
 
+  // A cut store starts empty, as a damaged one does, and the next change writes it anew.
   Preferences::SetString("Wendrel", "not Base64!");
   StartModule<Wendrel>();
-  EXPECT_EQ(Wendrel::State().Value(), InitializationResult::FailedToInitialize);
-  ExpectLogged({"[Wendrel]"});
+  EXPECT_TRUE(Wendrel::Ready());
+  EXPECT_EQ(app.Logged().Take("Error raised at deserialization process"), 1);
+  Wendrel::ScheduleNotification({.id = 1, .deliveryDate = Tomorrow() + 12h});
+  StartModule<Wendrel>();
+  EXPECT_THAT(Listed(), ElementsAre(1));
+  EXPECT_FALSE(app.Logged().Contains("deserialization"));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class Tuning final : public Asset {
     fields.Remote("on", on, "tuningOn");
     fields.Remote("count", count, "tuningCount");
     fields.Remote("big", big, "tuningBig");
-    fields.Remote("delay", delay, "tuningDelay").AtLeast(0.05);
+    fields.Remote("delay", delay, "tuningDelay").AtLeast(0.05).AtMost(60);
     fields.Remote("label", label, "tuningLabel");
     fields.Remote("mood", mood, "tuningMood");
     fields.RemoteJson("prize", prize, "tuningPrize");
@@ -148,6 +148,7 @@ TEST_F(RemoteConfigTest, ABadValueIsLoggedWithItsKeyAndTheFieldKeepsItsWholeValu
       {"tuningPrize", R"({"name": "half read", "amounts": 5})"},
       {"tuningDelay", "0"},
       {"tuningDelay", "-1"},
+      {"tuningDelay", "60.5"},
       {"tuningLabel", '"' + std::string(size_t{257} * 1024, 'x') + '"'},
       {"tuningOrder", '"' + std::string(size_t{257} * 1024, '1') + '"'}};
   for (const auto& [key, value] : cases) {

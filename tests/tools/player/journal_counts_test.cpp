@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/files.h"
 #include "engine/core/temp_folder.h"
 #include "tools/player/play_failure.h"
@@ -57,6 +60,29 @@ TEST_F(JournalCountsTest, CountNothingBeforeTheJournalIsThere) {
   anew.AppendLine(Line("firebase", "LevelShow"));
   counts.Look();
   EXPECT_EQ(counts.Of("LevelShow"), 1);
+}
+
+// What the game sets aside at its start in place of a journal (a link, a second name of another file, a
+// folder) is not counted; the file that it starts instead is, from its first line.
+TEST_F(JournalCountsTest, FollowOnlyAJournalWithNoOtherName) {
+  const std::filesystem::path outside = folder.Path() / "outside";
+  BoundedFile(outside, kJournalBytes).AppendLine(Line("firebase", "LevelShow"));
+  using Spoil = std::function<void()>;
+  const std::vector<Spoil> spoils = {
+      [&] { std::filesystem::create_symlink(outside, path); },
+      [&] { std::filesystem::create_hard_link(outside, path); },
+      [&] { std::filesystem::create_directory(path); },
+  };
+  for (const Spoil& spoil : spoils) {
+    std::filesystem::remove_all(path);
+    spoil();
+    JournalCounts counts(path, "firebase");
+    std::filesystem::rename(path, folder.Path() / "set aside");
+    BoundedFile(path, kJournalBytes).AppendLine(Line("firebase", "LevelShow"));
+    counts.Look();
+    EXPECT_EQ(counts.Of("LevelShow"), 1);
+    std::filesystem::remove_all(folder.Path() / "set aside");
+  }
 }
 
 // Rather than count less than was written.

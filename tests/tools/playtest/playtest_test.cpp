@@ -72,9 +72,9 @@ TEST_F(PlaytestTest, RetriesAMoveUntilItsTimingIsRight) {
 LevelController: {levelTipInfos: [{hintType: Drag, origin: Hammer, target: Mark}]}
 children:
   Mark: {at: [0, -1]}
-  Cook: {at: [-9, -3.2], TweenAnimation: {move: [9, 0], duration: 7, ease: Linear, loops: -1, loopType: Yoyo}}
+  Cook: {at: [-9, -3.2], TweenAnimation: {move: [9, 0], duration: 7, ease: Linear}}
 )");
-  EXPECT_TRUE(verdict.passed);
+  EXPECT_TRUE(verdict.passed) << verdict.text;
   EXPECT_THAT(verdict.text, HasSubstr("tries)"));
 }
 

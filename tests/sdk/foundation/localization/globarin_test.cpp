@@ -8,6 +8,7 @@
 #include "sdk/foundation/localization/localization_utility.h"
 #include "sdk/foundation/localization/localized_view.h"
 #include "tests/sdk/support/sdk_test.h"
+#include "tests/support/mount_namespace.h"
 
 namespace morvane::sdk {
 namespace {
@@ -159,6 +160,37 @@ TEST_F(GlobarinTest, TheCopyIsRenewedWhenItsSourceChangesOrItIsGone) {
   std::filesystem::remove(data.Path() / "Languages/en.txt");
   app.Launch();
   EXPECT_EQ(ReadFile(data.Path() / "Languages/en.txt"), "hello = Edited");
+}
+
+// The first run clears the copies, but a folder mounted at their place, or in it, is not the game's: it keeps
+// all it holds, and the game its own texts.
+TEST_F(GlobarinTest, TheFirstRunEmptiesNoFolderMountedAmongTheCopies) {
+  const TempFolder outside;
+  outside.Write("en.txt", "hello = Not the game's\n");
+  const Isolated run = InMountNamespace([&](Mounts& mounts) -> std::string {
+    const std::filesystem::path copies = data.Path() / "Languages";
+    std::filesystem::create_directories(copies / "inner");
+    mounts.Bind(outside.Path(), copies / "inner");
+    app.Launch();
+    if (Globarin::Get("hello") != "Hello") return "With a mount in the copies: " + Globarin::Get("hello");
+    if (ReadFile(copies / "en.txt") != "hello = Hello\n") return "The copy was not made";
+    if (ReadFile(data.Path() / "Languages-1/inner/en.txt") != "hello = Not the game's\n")
+      return "The folder with the mount was not set aside";
+
+    Preferences::Delete("PlayerPrefsFirstLangInitialization");
+    app.Quit();
+    mounts.Bind(outside.Path(), copies);
+    app.Launch();
+    if (Globarin::Get("hello") != "Hello") return "With the copies mounted: " + Globarin::Get("hello");
+    if (!app.Logged().Contains("Languages is a folder of another file system, and could not be set aside"))
+      return "The mounted folder is not named";
+    app.Quit();
+    return "";
+  });
+  if (run.refusal) GTEST_SKIP() << "Mounts among the copies: " << *run.refusal;
+  EXPECT_EQ(run.fault, "");
+  EXPECT_EQ(ReadFile(outside.Path() / "en.txt"), "hello = Not the game's\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.Path()), {}), 1);
 }
 
 TEST_F(GlobarinTest, ACopyThatHasLostAKeyIsLoggedAndMadeAnew) {

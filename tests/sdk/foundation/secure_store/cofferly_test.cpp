@@ -156,13 +156,16 @@ TEST_F(CofferlyTest, AFileStoreHoldsTheSameBlobAndKeepsItWhenASaveFails) {
   EXPECT_TRUE(app.Logged().Contains("CofferlyPersistentPath.Save() operation raised an error."));
 }
 
-TEST_F(CofferlyTest, TextThatIsNotBase64IsCorruptOrFailsTheTask) {
+TEST_F(CofferlyTest, TextThatIsNotBase64IsCorruptOnEitherWayOfOpening) {
   for (const char* text : {"not*base", "QUJ", "QQ==QQ==", "Q==="}) {
-    Open(text);
+    EXPECT_FALSE(Open(text)->Has("count")) << text;
     EXPECT_EQ(errors.exchange(0), 1) << text;
     const auto opening = Cofferly::PlayerPrefsAsync("store", countErrors);
     app.Step();
-    EXPECT_THROW(opening.Result(), StoreFormatError) << text;
+    ASSERT_TRUE(opening.Done()) << text;
+    EXPECT_TRUE(opening.Result()->storedValues.entries.empty()) << text;
+    EXPECT_EQ(errors.exchange(0), 1) << text;
+    EXPECT_EQ(app.Logged().Take("Error raised at deserialization process"), 2) << text;
   }
 }
 

@@ -1,0 +1,271 @@
+#include "tools/playtest/sight.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_text.h"
+#include "game/level_play/hud/in_game_ui_manager.h"
+#include "game/level_play/win/win_glow.h"
+
+namespace morvane::playtest {
+namespace {
+
+// Less than this many pixels is an outline's touch, not a thing hidden.
+constexpr float kSlack = 3;
+// Fainter than this is not seen.
+constexpr float kFaintest = 0.05f;
+
+// A part of the HUD, below the HUD's own object.
+struct HudPart {
+  const char* path;
+  const char* name;
+};
+
+constexpr HudPart kTopBar[] = {
+    {"Safe/TopBar/Home", "the home button"},
+    {"Safe/TopBar/Settings", "the settings button"},
+    {"Safe/TopBar/HintPlace/Hint", "the hint button"},
+    {"Safe/TopBar/Notebook", "the notebook button"},
+};
+
+constexpr HudPart kEndPage[] = {
+    {"EndPage/Safe/TitlePlace/Title", "the end page's title"},
+    {"SoulBar/Safe/Bar", "the soul bar"},
+    {"EndPage/Safe/Buttons/Next", "the next button"},
+    {"EndPage/Safe/Buttons/Replay", "the replay button"},
+    {"EndPage/Safe/Promos/Big", "the promotion card"},
+    {"EndPage/Safe/Promos/Small", "the small promotion card"},
+};
+
+// Something drawn, by its upright box in screen pixels.
+struct Seen {
+  std::string name;
+  Rect area;
+  const Sprite* sprite = nullptr;  // For a look at its pixels.
+};
+
+// Pixels of a picture to the world unit, for telling where it is opaque.
+constexpr float kSamplesPerUnit = 25;
+
+std::string SizeText() {
+  return fmt::format("at {}x{}", Screen::Width(), Screen::Height());
+}
+
+Rect Join(const Rect& a, const Rect& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
+  const Rect both{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+  if (both.max.x - both.min.x <= kSlack || both.max.y - both.min.y <= kSlack) return std::nullopt;
+  return both;
+}
+
+Rect OnScreen(const Rect& world) {
+  const View view = View::Current();
+  const Vec2 a = view.WorldToScreen(world.min);
+  const Vec2 b = view.WorldToScreen(world.max);
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+bool IsBelow(const SceneObject& object, const SceneObject& root) {
+  for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
+    if (at == &root) return true;
+  }
+  return false;
+}
+
+// Where a renderer of the world shows something now, in the world.
+std::optional<Rect> DrawnArea(const Renderer& renderer) {
+  if (!renderer.Enabled() || renderer.pass != DrawPass::World) return std::nullopt;
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&renderer)) {
+    if (!sprite->image || sprite->color.a * sprite->dye.a < kFaintest) return std::nullopt;
+    return sprite->Bounds();
+  }
+  if (const auto* skeleton = dynamic_cast<const Skeleton*>(&renderer)) {
+    if (skeleton->GetColor().a < kFaintest) return std::nullopt;
+    return skeleton->Bounds();
+  }
+  return std::nullopt;
+}
+
+// Each part of the HUD that shows something now, with all that it shows.
+std::vector<Seen> HudShown(std::span<const HudPart> parts) {
+  const auto hud = game::InGameUIManager::Instance();
+  if (!hud) return {};
+  std::vector<std::pair<Ref<SceneObject>, std::optional<Rect>>> roots;
+  for (const HudPart& part : parts) roots.emplace_back(hud->Self().FindChild(part.path), std::nullopt);
+
+  for (Canvas* canvas : Canvas::InDrawingOrder()) {
+    canvas->Visit([&](UiElement& element, const UiState& state) {
+      const auto* graphic = dynamic_cast<const Graphic*>(&element);
+      if (!graphic || state.tint.a * graphic->GetColor().a < kFaintest) return;
+      std::optional<Rect> area = element.ScreenArea();
+      if (const auto* text = dynamic_cast<const UiText*>(graphic)) {
+        const std::optional<Rect> ink = text->InkArea();
+        area = ink ? std::optional(element.ScreenAreaOf(*ink)) : std::nullopt;
+      }
+      if (!area) return;
+      area = Rect{glm::max(area->min, state.clip.min), glm::min(area->max, state.clip.max)};
+      if (area->Width() <= 0 || area->Height() <= 0) return;
+      for (auto& [root, shown] : roots) {
+        if (root && IsBelow(element.Self(), *root)) shown = shown ? Join(*shown, *area) : *area;
+      }
+    });
+  }
+  std::vector<Seen> seen;
+  for (size_t i = 0; i < roots.size(); ++i) {
+    if (roots[i].second) seen.push_back({parts[i].name, *roots[i].second});
+  }
+  return seen;
+}
+
+std::vector<const SceneObject*> Victims(const game::LevelController& level) {
+  std::vector<const SceneObject*> victims;
+  for (const Ref<SceneObject>& soul : level.targetSouls) {
+    if (soul && soul->Parent() && std::ranges::count(victims, soul->Parent().Get()) == 0)
+      victims.push_back(soul->Parent().Get());
+  }
+  return victims;
+}
+
+bool IsOfVictim(const SceneObject& object, const std::vector<const SceneObject*>& victims) {
+  return std::ranges::any_of(victims, [&](const SceneObject* victim) { return IsBelow(object, *victim); });
+}
+
+// The victim's body as drawn: its own pictures, without its soul.
+std::optional<Rect> BodyOf(const SceneObject& victim, const game::LevelController& level) {
+  std::optional<Rect> body;
+  for (const Ref<Renderer>& renderer : victim.GetAllInChildren<Renderer>()) {
+    const bool isSoul = std::ranges::any_of(level.targetSouls, [&](const Ref<SceneObject>& soul) {
+      return soul && IsBelow(renderer->Self(), *soul);
+    });
+    if (isSoul) continue;
+    if (const std::optional<Rect> area = DrawnArea(*renderer)) {
+      const Rect pixels = OnScreen(*area);
+      body = body ? Join(*body, pixels) : pixels;
+    }
+  }
+  return body;
+}
+
+// Whether the sprite shows an opaque pixel in that part of the screen. Its box alone overstates a thin or
+// slanting picture, such as a lamp on its cord.
+bool ShowsIn(const Sprite& sprite, const Rect& pixels) {
+  const Rect box = sprite.image.Bounds();
+  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(box.Size() * kSamplesPerUnit)), glm::ivec2(1));
+  const Bitmap picture = sprite.image.Rasterise(size);
+  if (picture.Empty()) return true;
+  const View view = View::Current();
+  Mat4 toWorld = sprite.Self().LocalToWorld();
+  if (sprite.flipX) toWorld[0] = -toWorld[0];
+  if (sprite.flipY) toWorld[1] = -toWorld[1];
+  const Mat4 toLocal = glm::inverse(toWorld);
+  for (float y = pixels.min.y + 0.5f; y < pixels.max.y; y += 2) {
+    for (float x = pixels.min.x + 0.5f; x < pixels.max.x; x += 2) {
+      const Vec2 local = Project(toLocal, view.ScreenToWorld({x, y}));
+      const int column = static_cast<int>((local.x - box.min.x) / box.Width() * size.x);
+      const int row = static_cast<int>((box.max.y - local.y) / box.Height() * size.y);
+      if (column < 0 || row < 0 || column >= size.x || row >= size.y) continue;
+      if (picture.At(column, row).a > 96) return true;
+    }
+  }
+  return false;
+}
+
+std::string Sides(const Rect& area, const Rect& screen) {
+  std::vector<std::string> sides;
+  if (area.min.x < screen.min.x - kSlack)
+    sides.push_back(fmt::format("left by {:.0f}", screen.min.x - area.min.x));
+  if (area.max.x > screen.max.x + kSlack)
+    sides.push_back(fmt::format("right by {:.0f}", area.max.x - screen.max.x));
+  if (area.max.y > screen.max.y + kSlack)
+    sides.push_back(fmt::format("top by {:.0f}", area.max.y - screen.max.y));
+  if (area.min.y < screen.min.y - kSlack)
+    sides.push_back(fmt::format("bottom by {:.0f}", screen.min.y - area.min.y));
+  std::string text;
+  for (const std::string& side : sides) text += (text.empty() ? "" : ", ") + side;
+  return text;
+}
+
+// Each drawn thing of the level that is not its backdrop, nor one that `skip` passes over. What spans the
+// screen is a part of the room, like a night that falls over it.
+template <class Skip>
+std::vector<Seen> Props(const game::LevelController& level, Skip skip) {
+  std::vector<Seen> props;
+  for (const Ref<Renderer>& renderer : level.Self().GetAllInChildren<Renderer>()) {
+    if (level.levelBG && IsBelow(renderer->Self(), level.levelBG->Self())) continue;
+    if (skip(*renderer)) continue;
+    const std::optional<Rect> area = DrawnArea(*renderer);
+    if (!area) continue;
+    const Rect pixels = OnScreen(*area);
+    if (pixels.Width() < Screen::Size().x)
+      props.push_back({renderer->Self().Name(), pixels, dynamic_cast<const Sprite*>(renderer.Get())});
+  }
+  return props;
+}
+
+void AddCrossings(std::span<const Seen> props, std::span<const Seen> hud, const char* when,
+                  std::vector<std::string>& problems) {
+  for (const Seen& prop : props) {
+    for (const Seen& part : hud) {
+      const std::optional<Rect> both = Overlap(prop.area, part.area);
+      if (both && (!prop.sprite || ShowsIn(*prop.sprite, *both))) {
+        problems.push_back(fmt::format("{} {}, {} lies under {} ({:.0f}x{:.0f} px)", when, SizeText(),
+                                       prop.name, part.name, both->Width(), both->Height()));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> LookAtRest(const game::LevelController& level) {
+  std::vector<std::string> problems;
+  const std::vector<Seen> props = Props(level, [](const Renderer&) { return false; });
+  AddCrossings(props, HudShown(kTopBar), "At rest", problems);
+  return problems;
+}
+
+std::vector<std::string> LookAtEndPage(const game::LevelController& level) {
+  std::vector<std::string> problems;
+  const std::vector<Seen> page = HudShown(kEndPage);
+  const Rect screen = Screen::Bounds();
+  const std::vector<const SceneObject*> victims = Victims(level);
+  for (const SceneObject* victim : victims) {
+    const std::optional<Rect> body = BodyOf(*victim, level);
+    if (!body) {
+      problems.push_back(fmt::format("On the end page {}, {} is not to be seen", SizeText(), victim->Name()));
+      continue;
+    }
+    if (const std::string sides = Sides(*body, screen); !sides.empty()) {
+      problems.push_back(fmt::format("On the end page {}, {} leaves the screen ({} of its {:.0f}x{:.0f} px)",
+                                     SizeText(), victim->Name(), sides, body->Width(), body->Height()));
+    }
+    for (const Seen& part : page) {
+      if (const std::optional<Rect> both = Overlap(*body, part.area)) {
+        problems.push_back(fmt::format("On the end page {}, {} covers {} ({:.0f}x{:.0f} px)", SizeText(),
+                                       part.name, victim->Name(), both->Width(), both->Height()));
+      }
+    }
+  }
+
+  // What sank into the dusk is the room now; what stays lit must keep out of the page's way.
+  const auto glow = Scenes::Find<game::WinGlow>();
+  const int dusk = glow ? glow->DuskOrder() : 0;
+  const std::vector<Seen> lit = Props(level, [&](const Renderer& renderer) {
+    return renderer.order <= dusk || IsOfVictim(renderer.Self(), victims);
+  });
+  AddCrossings(lit, page, "On the end page", problems);
+  return problems;
+}
+
+}  // namespace morvane::playtest
