@@ -221,7 +221,8 @@ play "downloads past every bound" "$work/spoilt" "Couldn't download $base/huge/1
 web=""
 expect_line "With downloads past every bound, the log says that the page is no picture" \
   "Couldn't download $base/junk: it is no picture" "$work/spoilt/morvane.log"
-[[ ! -e $work/spoilt/$stray ]] || fail "The stray download was kept"
+# A file of the download's form that the game did not begin is the player's.
+cmp -s "$work/spoilt/$stray" "$picture" || fail "A file that the player put into the folder was deleted"
 # The records of a copied folder name the files of the first, so only the files that are new count.
 new_downloads() {
   find "$work/spoilt" -maxdepth 1 -regextype egrep -regex '.*/[0-9a-f-]{36}' "$@" |
