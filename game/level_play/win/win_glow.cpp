@@ -15,6 +15,7 @@
 #include "game/level_play/win/card_place.h"
 #include "game/level_play/win/framing.h"
 #include "game/level_play/win/in_sight.h"
+#include "game/level_play/win/of_the_room.h"
 #include "sdk/player_services/cross_promotion/cross_promo_card.h"
 
 namespace morvane::game {
@@ -115,21 +116,28 @@ void WinGlow::SetTheStage() {
     if (soul && soul->Parent()) victims.push_back(soul->Parent().Get());
   }
   for (const Ref<InSight>& kept : level->Self().GetAllInChildren<InSight>()) victims.push_back(&kept->Self());
-  const auto isVictim = [&victims](const SceneObject& object) {
+  std::vector<const SceneObject*> ofTheRoom;
+  for (const Ref<OfTheRoom>& held : level->Self().GetAllInChildren<OfTheRoom>())
+    ofTheRoom.push_back(&held->Self());
+  const auto isBelowAny = [](const SceneObject& object, const std::vector<const SceneObject*>& roots) {
     for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
-      if (std::ranges::count(victims, at) > 0) return true;
+      if (std::ranges::count(roots, at) > 0) return true;
     }
     return false;
   };
 
   std::vector<Rect> victimAreas;
   std::vector<std::pair<Ref<Renderer>, Rect>> others;
+  // What the backdrop holds up goes down with it, whatever the page leaves free.
+  std::vector<std::pair<Ref<Renderer>, Rect>> withTheRoom;
   for (const Ref<Renderer>& renderer : level->Self().GetAllInChildren<Renderer>()) {
     if (!renderer->Enabled() || renderer->pass != DrawPass::World || renderer->order <= dusk->order) continue;
     const std::optional<Rect> area = BoundsOf(*renderer);
     if (!area) continue;
-    if (isVictim(renderer->Self())) {
+    if (isBelowAny(renderer->Self(), victims)) {
       victimAreas.push_back(*area);
+    } else if (isBelowAny(renderer->Self(), ofTheRoom)) {
+      withTheRoom.emplace_back(renderer, *area);
     } else {
       others.emplace_back(renderer, *area);
     }
@@ -151,7 +159,7 @@ void WinGlow::SetTheStage() {
     std::optional<CardPlace> card;
   };
   const auto planFor = [&](const View& view) {
-    Plan plan{.view = view};
+    Plan plan{.view = view, .sunk = withTheRoom};
     // A point of the world under the framed view, where the page's parts will be once the view has moved.
     const auto toFramed = [&](Vec2 point) { return view.ScreenToWorld(now.WorldToScreen(point)); };
     for (const Ref<RectTransform>& band : keepClear) {
