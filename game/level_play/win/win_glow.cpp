@@ -28,6 +28,9 @@ constexpr float kGlideTime = 0.5f;
 constexpr float kCardClearance = 0.02f;
 // How far past its box a band of the page is drawn, in world units.
 constexpr float kBandReach = 0.08f;
+// How far into its holder's picture, as a share of the holder's height, what rests on it may reach: a cup
+// stands a little below the top of a shelf's board.
+constexpr float kRestingDepth = 0.3f;
 
 Rect WorldArea(const SceneObject& object) {
   const Rect area = RectTransform::AreaOf(object);
@@ -48,12 +51,15 @@ std::optional<Rect> BoundsOf(const Renderer& renderer) {
 // and so on, for what stands on that. Moves them from `lit` to the end of `sunk`.
 void SinkWhatRestsOn(std::vector<std::pair<Ref<Renderer>, Rect>>& sunk,
                      std::vector<std::pair<Ref<Renderer>, Rect>>& lit) {
+  // Its foot on the holder's top, or its head at the holder's foot: what only stands before a tall prop, such
+  // as a shaft of light, is not held by it.
   const auto restsOn = [](const Rect& prop, const Rect& holder) {
-    const Rect reach{holder.min - Vec2(kBandReach), holder.max + Vec2(kBandReach)};
     const float middle = prop.Center().x;
-    if (middle < reach.min.x || middle > reach.max.x) return false;
-    const auto within = [&reach](float y) { return y >= reach.min.y && y <= reach.max.y; };
-    return within(prop.min.y) || within(prop.max.y);
+    if (middle < holder.min.x - kBandReach || middle > holder.max.x + kBandReach) return false;
+    const float depth = std::max(kBandReach, holder.Height() * kRestingDepth);
+    const bool stands = prop.min.y >= holder.max.y - depth && prop.min.y <= holder.max.y + kBandReach;
+    const bool hangs = prop.max.y <= holder.min.y + depth && prop.max.y >= holder.min.y - kBandReach;
+    return stands || hangs;
   };
   for (size_t from = 0; from < sunk.size(); ++from) {
     const Rect holder = sunk[from].second;
