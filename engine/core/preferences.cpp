@@ -29,6 +29,9 @@ struct Store {
   PreferenceValues values;
   // The values of the copy that the launch found differing, of keys that this run has not read or written.
   PreferenceValues unsettled;
+  // What the file of `values` holds of a kind that no preference takes, of keys that this run has not
+  // written.
+  ForeignValues foreign;
   // The size of the file of `values`.
   size_t bytes = 0;
   // The keys whose values could not be read, and were logged.
@@ -55,11 +58,18 @@ std::optional<double> NumberIn(const PreferenceValue& value, double least, doubl
   return number;
 }
 
+std::string CutShort(std::string_view text, std::string_view quote = "") {
+  if (text.size() <= kLoggedTextLength) return fmt::format("{0}{1}{0}", quote, text);
+  return fmt::format("{0}{1}...{0} ({2} bytes)", quote, text.substr(0, kLoggedTextLength), text.size());
+}
+
 std::string Shown(const PreferenceValue& value) {
   if (const auto* number = std::get_if<double>(&value)) return fmt::format("{}", *number);
-  const std::string& text = std::get<std::string>(value);
-  if (text.size() <= kLoggedTextLength) return fmt::format("\"{}\"", text);
-  return fmt::format("\"{}...\" ({} bytes)", text.substr(0, kLoggedTextLength), text.size());
+  return CutShort(std::get<std::string>(value), "\"");
+}
+
+void EraseForeign(std::string_view key) {
+  if (const auto found = store->foreign.find(key); found != store->foreign.end()) store->foreign.erase(found);
 }
 
 void Changed() {
@@ -108,6 +118,7 @@ void LeaveOut(const std::string& key, size_t bytes) {
 
 void Set(std::string_view key, const PreferenceValue& value) {
   Settle(key);
+  EraseForeign(key);
   const auto found = store->values.find(key);
   if (found != store->values.end() && found->second == value) return;
 
@@ -127,27 +138,37 @@ void Set(std::string_view key, const PreferenceValue& value) {
   Put(key, value, bytes);
 }
 
-// Logs the value that cannot be read by key, and gives the copy's in its place if that one can be.
-std::optional<PreferenceValue> Replace(std::string_view key, const PreferenceValue& value,
-                                       std::string_view wanted,
+// Logs the value that cannot be read by key, shown as it is, and gives the copy's in its place if that one
+// can be.
+std::optional<PreferenceValue> Replace(std::string_view key, std::string_view shown, std::string_view wanted,
                                        const std::function<bool(const PreferenceValue&)>& readable) {
   std::optional<PreferenceValue> copy = Settle(key);
   if (copy && !readable(*copy)) copy.reset();
   if (!store->unreadable.emplace(key).second) return std::nullopt;
-  Log::Warn("The saved \"{}\" cannot be read as {}: {}. {}", key, wanted, Shown(value),
+  Log::Warn("The saved \"{}\" cannot be read as {}: {}. {}", key, wanted, shown,
             copy ? fmt::format("The copy's {} is used in its place", Shown(*copy))
                  : std::string("The copy has none to use in its place"));
   if (copy) Set(key, *copy);
   return copy;
 }
 
+// How a value that no preference may hold is shown, when the file holds one for the key.
+std::optional<std::string> ShownForeign(std::string_view key) {
+  const auto found = store->foreign.find(key);
+  if (found == store->foreign.end()) return std::nullopt;
+  return CutShort(found->second);
+}
+
 template <class T>
 T GetNumber(std::string_view key, T fallback, double least, std::string_view wanted) {
   const double most = std::numeric_limits<T>::max();
+  const auto readable = [&](const PreferenceValue& value) { return !!NumberIn(value, least, most); };
   const auto found = store->values.find(key);
   if (found == store->values.end()) {
-    Settle(key);
-    return fallback;
+    const std::optional<std::string> foreign = ShownForeign(key);
+    const std::optional<PreferenceValue> copy =
+        foreign ? Replace(key, *foreign, wanted, readable) : (Settle(key), std::nullopt);
+    return copy ? static_cast<T>(*NumberIn(*copy, least, most)) : fallback;
   }
   if (const std::optional<double> number = NumberIn(found->second, least, most)) {
     Settle(key);
@@ -158,9 +179,7 @@ T GetNumber(std::string_view key, T fallback, double least, std::string_view wan
     }
     return static_cast<T>(*number);
   }
-  const std::optional<PreferenceValue> copy =
-      Replace(key, found->second, wanted,
-              [&](const PreferenceValue& value) { return !!NumberIn(value, least, most); });
+  const std::optional<PreferenceValue> copy = Replace(key, Shown(found->second), wanted, readable);
   return copy ? static_cast<T>(*NumberIn(*copy, least, most)) : fallback;
 }
 
@@ -173,7 +192,7 @@ PreferenceValues BackupValues() {
 }  // namespace
 
 bool Preferences::Has(std::string_view key) {
-  return store->values.contains(key);
+  return store->values.contains(key) || store->foreign.contains(key);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback, int least) {
@@ -187,17 +206,18 @@ float Preferences::GetFloat(std::string_view key, float fallback) {
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+  const auto isText = [](const PreferenceValue& value) { return std::holds_alternative<std::string>(value); };
   const auto found = store->values.find(key);
+  std::optional<PreferenceValue> copy;
   if (found == store->values.end()) {
-    Settle(key);
-    return std::string(fallback);
-  }
-  if (const auto* text = std::get_if<std::string>(&found->second)) {
+    const std::optional<std::string> foreign = ShownForeign(key);
+    copy = foreign ? Replace(key, *foreign, "a text", isText) : (Settle(key), std::nullopt);
+  } else if (const auto* text = std::get_if<std::string>(&found->second)) {
     Settle(key);
     return *text;
+  } else {
+    copy = Replace(key, Shown(found->second), "a text", isText);
   }
-  const auto isText = [](const PreferenceValue& value) { return std::holds_alternative<std::string>(value); };
-  const std::optional<PreferenceValue> copy = Replace(key, found->second, "a text", isText);
   return copy ? std::get<std::string>(*copy) : std::string(fallback);
 }
 
@@ -216,6 +236,7 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 
 void Preferences::Delete(std::string_view key) {
   Settle(key);
+  EraseForeign(key);
   const auto found = store->values.find(key);
   if (found == store->values.end()) return;
   store->bytes -= PreferencesFile::EntryBytes(key, found->second);
@@ -226,6 +247,7 @@ void Preferences::Delete(std::string_view key) {
 void Preferences::DeleteAll() {
   store->values.clear();
   store->unsettled.clear();
+  store->foreign.clear();
   store->bytes = PreferencesFile::Bytes({});
   Changed();
 }
@@ -240,12 +262,27 @@ void Preferences::Open(const std::filesystem::path& folder) {
   store->file = std::make_shared<PreferencesFile>(folder);
   PreferenceCopies copies = store->file->Read();
   store->values = std::move(copies.values);
+  store->foreign = std::move(copies.foreign);
   store->unsettled.clear();
   store->unreadable.clear();
   for (auto& [key, value] : copies.backup) {
     const auto found = store->values.find(key);
     if (found == store->values.end() || found->second != value)
       store->unsettled.emplace(key, std::move(value));
+  }
+  // Whatever a value of a kind that no preference takes is read as, it cannot be: the copy's is taken at
+  // once.
+  for (auto foreign = store->foreign.begin(); foreign != store->foreign.end();) {
+    std::optional<PreferenceValue> copy = Settle(foreign->first);
+    if (!copy) {
+      ++foreign;
+      continue;
+    }
+    Log::Warn("The saved \"{}\" cannot be read: {}. The copy's {} is used in its place", foreign->first,
+              CutShort(foreign->second), Shown(*copy));
+    store->values.emplace(foreign->first, std::move(*copy));
+    foreign = store->foreign.erase(foreign);
+    Changed();
   }
   // Only a file written by someone else, without blanks, can hold more than the file that it becomes.
   store->bytes = PreferencesFile::Bytes(store->values);

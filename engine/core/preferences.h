@@ -13,8 +13,9 @@ namespace morvane {
 // out in its place, and the log names the key.
 //
 // A number saved as a text reads as that number. A value that cannot be read as asked (a text that holds no
-// number, a number out of range, a number asked for as a text) is logged by key, once, and the copy's value
-// from the launch is used in its place when that one can be. The copy keeps its own value of a key until the
+// number, a number out of range, a number asked for as a text, or one of a kind that no key takes, such as
+// null or a list) is logged by key, once, and the copy's value from the launch is used in its place when that
+// one can be. The copy keeps its own value of a key until the
 // run has read or written it, so no value that it holds is lost to one that could not be read.
 class Preferences {
  public:

@@ -20,11 +20,16 @@ constexpr size_t kMaxBytes = PreferencesFile::kMaxBytes;
 // One copy of the preferences as it was found.
 struct Copy {
   std::optional<PreferenceValues> values;
+  ForeignValues foreign;
   // Why there are none, to follow the file's name. Empty when there is no file.
   std::string fault;
 
   bool Missing() const { return !values && fault.empty(); }
 };
+
+std::string Dump(const Json& json, int indent = -1) {
+  return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
 
 Copy Load(const fs::path& path) {
   const DataFileRead file = ReadDataFile(path, kMaxBytes);
@@ -33,16 +38,17 @@ Copy Load(const fs::path& path) {
   const Json json = Json::parse(*file.bytes, nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) return {.fault = "is damaged"};
   PreferenceValues values;
+  ForeignValues foreign;
   for (const auto& [key, value] : json.items()) {
     if (value.is_number()) {
       values[key] = value.get<double>();
     } else if (value.is_string()) {
       values[key] = value.get<std::string>();
     } else {
-      return {.fault = "is damaged"};
+      foreign[key] = Dump(value);
     }
   }
-  return {.values = std::move(values)};
+  return {.values = std::move(values), .foreign = std::move(foreign)};
 }
 
 // "preferences.json is damaged, and was set aside as preferences.json.damaged"
@@ -60,10 +66,6 @@ Json ToJson(const PreferenceValue& value) {
   return whole ? Json(static_cast<int64_t>(number)) : Json(number);
 }
 
-std::string Dump(const Json& json, int indent = -1) {
-  return json.dump(indent, ' ', false, Json::error_handler_t::replace);
-}
-
 // "{\n  "key": value,\n  ...\n}\n", which `Bytes` and `EntryBytes` measure without writing it.
 std::string ToText(const PreferenceValues& values) {
   Json json = Json::object();
@@ -72,12 +74,12 @@ std::string ToText(const PreferenceValues& values) {
 }
 
 // Each copy that could not be read is set aside, not overwritten: only what has been read is written.
-PreferenceValues Recover(const fs::path& path, const fs::path& backupPath, const Copy& main) {
-  const Copy backup = Load(backupPath);
+Copy Recover(const fs::path& path, const fs::path& backupPath, const Copy& main) {
+  Copy backup = Load(backupPath);
   const std::string mainFault = SetAsideFor(path, main);
   if (!backup.values) {
     Log::Warn("{}. {}: There is no good copy: starting afresh.", mainFault, SetAsideFor(backupPath, backup));
-    return {};
+    return {.values = PreferenceValues()};
   }
   Log::Warn("{}. Using the last good copy, {}.", mainFault, backupPath.filename().string());
   try {
@@ -85,7 +87,7 @@ PreferenceValues Recover(const fs::path& path, const fs::path& backupPath, const
   } catch (const std::system_error& error) {
     Log::Error("The preferences were not restored: {}", error.what());
   }
-  return *backup.values;
+  return backup;
 }
 
 }  // namespace
@@ -113,11 +115,12 @@ PreferenceCopies PreferencesFile::Read() const {
                 path.filename().string());
     }
     return {.values = std::move(*main.values),
-            .backup = std::move(backup.values).value_or(PreferenceValues())};
+            .backup = std::move(backup.values).value_or(PreferenceValues()),
+            .foreign = std::move(main.foreign)};
   }
   if (main.Missing() && Load(backupPath).Missing()) return {};
-  PreferenceValues recovered = Recover(path, backupPath, main);
-  return {.values = recovered, .backup = recovered};
+  Copy recovered = Recover(path, backupPath, main);
+  return {.values = *recovered.values, .backup = *recovered.values, .foreign = std::move(recovered.foreign)};
 }
 
 void PreferencesFile::Write(const PreferenceValues& values, const PreferenceValues& backup,

@@ -13,11 +13,17 @@ namespace morvane {
 using PreferenceValue = std::variant<double, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 
+// Values of a kind that no preference takes (true, null, a list, an object), by key, as JSON: a value that
+// cannot be read, as a text that holds no number cannot. The others of their file are read all the same.
+using ForeignValues = std::map<std::string, std::string, std::less<>>;
+
 // What a launch finds: the values to go on with, and those that the copy holds, to fall back on for a value
 // that cannot be read as what it should be. The copy's are empty when it could not be read.
 struct PreferenceCopies {
   PreferenceValues values;
   PreferenceValues backup;
+  // Those of the file of `values` that are not among them.
+  ForeignValues foreign;
 };
 
 // `preferences.json`, a flat JSON object, and beside it a copy to fall back on.

@@ -50,10 +50,17 @@ class Transfer {
     curl_easy_setopt(Handle(), option, value);
   }
 
-  // The limit is held against the bytes as they are unpacked, whatever length the server announced.
+  // The limit is held against the bytes as they are unpacked, whatever length the server announced. A length
+  // within it is taken as the size to expect, so that the body is not grown to twice what it needs.
   static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* context) {
     Transfer& transfer = *static_cast<Transfer*>(context);
     if (transfer.body.size() + count > transfer.sizeLimit) return CURL_WRITEFUNC_ERROR;
+    if (transfer.body.empty()) {
+      curl_off_t announced = -1;
+      curl_easy_getinfo(transfer.Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+      if (announced > 0 && static_cast<std::size_t>(announced) <= transfer.sizeLimit)
+        transfer.body.reserve(static_cast<std::size_t>(announced));
+    }
     transfer.body.append(bytes, count);
     return count;
   }

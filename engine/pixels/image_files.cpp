@@ -37,18 +37,25 @@ glm::uvec2 JpegSize(std::string_view bytes) {
   return {0, 0};
 }
 
+}  // namespace
+
+std::optional<glm::uvec2> ImageHeaderSize(std::string_view bytes) {
+  const bool isPng = bytes.starts_with(kPngSignature);
+  if ((!isPng && !bytes.starts_with(kJpegSignature)) || bytes.size() > INT_MAX) return std::nullopt;
+  const glm::uvec2 size = isPng ? PngSize(bytes) : JpegSize(bytes);
+  if (std::min(size.x, size.y) == 0) return std::nullopt;
+  return size;
+}
+
 bool FitsTexture(glm::uvec2 size) {
   return std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= Bitmap::kLongestSide;
 }
 
-}  // namespace
-
 std::optional<Bitmap> DecodeImage(std::string_view bytes) {
-  const bool isPng = bytes.starts_with(kPngSignature);
-  if ((!isPng && !bytes.starts_with(kJpegSignature)) || bytes.size() > INT_MAX) return std::nullopt;
-
   // A few bytes from the network can claim gigabytes of pixels, so the size is read before the decoder runs.
-  if (!FitsTexture(isPng ? PngSize(bytes) : JpegSize(bytes))) return std::nullopt;
+  const std::optional<glm::uvec2> size = ImageHeaderSize(bytes);
+  if (!size || !FitsTexture(*size)) return std::nullopt;
+  const bool isPng = bytes.starts_with(kPngSignature);
 
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
       SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);

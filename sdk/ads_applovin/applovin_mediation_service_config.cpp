@@ -38,9 +38,11 @@ void ApplovinMediationServiceConfig::Describe(Fields& fields) {
   android.Describe(fields, false);
   ios.Describe(fields, true);
 
-  fields.Remote("bannerInitialPollDelay", bannerInitialPollDelay, "bannerInitialPollDelay");
+  fields.Remote("bannerInitialPollDelay", bannerInitialPollDelay, "bannerInitialPollDelay")
+      .AtMost(kLongestBannerPoll);
   fields.Remote("bannerRevenuePollInterval", bannerRevenuePollInterval, "bannerRevenuePollInterval")
-      .AtLeast(kShortestBannerPoll);
+      .AtLeast(kShortestBannerPoll)
+      .AtMost(kLongestBannerPoll);
   fields.Remote("bannerForceSwitchInterval", bannerForceSwitchInterval, "bannerForceSwitchInterval");
   fields.Optional("MuteAudio", muteAudio);
   fields.Optional("VerboseLogging", verboseLogging);

@@ -85,8 +85,10 @@ class ApplovinMediationServiceConfig final : public Asset,
   static constexpr float kLongestFirstAdWait = 30;
 
   // The banner rotation, in seconds. A remote poll interval shorter than this is refused: polls are cheap
-  // only when they are few.
+  // only when they are few. A remote wait for the first poll, or between two, past the longest is refused
+  // too, as the rotation would never come.
   static constexpr float kShortestBannerPoll = 1;
+  static constexpr float kLongestBannerPoll = 600;
   float BannerInitialPollDelay() const { return bannerInitialPollDelay; }
   float BannerRevenuePollInterval() const { return bannerRevenuePollInterval; }
   float BannerForceSwitchInterval() const { return bannerForceSwitchInterval; }

@@ -107,12 +107,12 @@ done
 # --- Values of the wrong type, a store cut short, a file that grows to the limit, a remote wait that never
 # ends, and a log or journal that cannot be opened. ---
 # A saved level that is not one: the copy's is used, and kept in both copies.
-for value in '"14"' '"five"' -3 1e308 9223372036854775808; do
+for value in '"14"' '"five"' -3 1e308 9223372036854775808 null '[14]'; do
   for keys in CurrentLevel LatestLevel "CurrentLevel LatestLevel"; do
     fresh
     for key in $keys; do sed -i -E "s/\"$key\": [0-9]+/\"$key\": $value/" "$work/spoilt/preferences.json"; done
     play "$keys saved as $value" "$work/spoilt" \
-      "\"(${keys// /|})\" (cannot be read as a number|is a number written as a text)"
+      "\"(${keys// /|})\" (cannot be read( as a number|: )|is a number written as a text)"
     copied=$(grep -ao '"LatestLevel": [0-9]*' "$work/spoilt/preferences.json.backup" | grep -o '[0-9]*$')
     [[ $copied == "$expected" ]] || fail "With $keys saved as $value the copy's latest level is $copied"
   done
@@ -151,10 +151,11 @@ for file in analytics.jsonl morvane.log; do
 done
 # --- End of that block. ---
 
-# Hostile remote values: a hundred thousand keys, a text far past any table, and a poll of every frame.
+# Hostile remote values: a hundred thousand keys, a text far past any table, a poll of every frame, and a
+# first poll that never comes.
 fresh
 {
-  printf '{"bannerRevenuePollInterval": 0, "AllLevelOrders": "'
+  printf '{"bannerRevenuePollInterval": 0, "bannerInitialPollDelay": 3000000, "AllLevelOrders": "'
   head -c 1000000 /dev/zero | tr '\0' 'x'
   printf '"'
   seq 1 100000 | sed 's/.*/, "key&": "value &"/'
@@ -166,6 +167,8 @@ expect_line "With hostile remote values, the log refuses the long remote text" \
 [[ $(stat -c %s "$work/spoilt/preferences.json") -lt 1000000 ]] || fail "The remote text went into the preferences"
 polls=$(grep -ac 'MULTIBANNERAD\] POLL!' "$work/spoilt/morvane.log" || true)
 [[ $polls -lt 20 ]] || fail "The banners were polled $polls times in one level"
+expect_line "With hostile remote values, the log refuses a first banner poll that never comes" \
+  'The remote value of "bannerInitialPollDelay" is above its ceiling of 600' "$work/spoilt/morvane.log"
 
 # A table within its size whose value nests deep, each level beside a second member: writing the value out
 # again must take memory in proportion to it, not to it times its depth.
@@ -218,7 +221,8 @@ play "downloads past every bound" "$work/spoilt" "Couldn't download $base/huge/1
 web=""
 expect_line "With downloads past every bound, the log says that the page is no picture" \
   "Couldn't download $base/junk: it is no picture" "$work/spoilt/morvane.log"
-[[ ! -e $work/spoilt/$stray ]] || fail "The stray download was kept"
+# A file of the download's form that the game did not begin is the player's.
+cmp -s "$work/spoilt/$stray" "$picture" || fail "A file that the player put into the folder was deleted"
 # The records of a copied folder name the files of the first, so only the files that are new count.
 new_downloads() {
   find "$work/spoilt" -maxdepth 1 -regextype egrep -regex '.*/[0-9a-f-]{36}' "$@" |

@@ -17,6 +17,7 @@
 #include "game/level_play/state/player_prefs_manager.h"
 #include "tools/player/player.h"
 #include "tools/playtest/bench_drawn.h"
+#include "tools/playtest/bench_promo.h"
 #include "tools/playtest/bench_remote.h"
 #include "tools/playtest/processes.h"
 
@@ -191,6 +192,8 @@ void PrintDrawn(Found& found) {
 }  // namespace
 
 int Bench(const AppSetup& base) {
+  // First, while this process is small: each launch is forked from it.
+  Print("promo_peak_extra_mib", PromoPeakExtraMebibytes(base));
   const TempFolder measures;
   Found found = MeasureInProcesses(base, measures.Path());
   PrintDrawn(found);

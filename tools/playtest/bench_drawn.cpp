@@ -45,12 +45,6 @@ double Seconds(Stopwatch::duration span) {
   return std::chrono::duration<double>(span).count();
 }
 
-double PeakMebibytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) * 1024 / kBytesPerMebibyte;
-}
-
 double ProcessorSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -181,6 +175,12 @@ int HeaviestLevel(HeadlessApplication& app, const RecordingDevice& device) {
 }
 
 }  // namespace
+
+double PeakMebibytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) * 1024 / kBytesPerMebibyte;
+}
 
 void SaveFigures(const Figures& figures, const std::filesystem::path& file) {
   std::ofstream out(file);

@@ -14,6 +14,8 @@ namespace morvane::playtest {
 using Figures = std::map<std::string, double>;
 
 void SaveFigures(const Figures& figures, const std::filesystem::path& file);
+// This process's peak resident memory so far.
+double PeakMebibytes();
 Figures LoadFigures(const std::filesystem::path& file);
 // Where a round keeps a file of figures or frames.
 std::filesystem::path FileOfRound(const std::filesystem::path& folder, std::string_view name, int round);

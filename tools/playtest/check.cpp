@@ -6,6 +6,7 @@
 #include "engine/core/temp_folder.h"
 #include "engine/pixels/svg.h"
 #include "engine/scene/headless_application.h"
+#include "tools/playtest/ending_kinds.h"
 #include "tools/playtest/level_checks.h"
 #include "tools/playtest/level_files.h"
 #include "tools/playtest/script_use.h"
@@ -45,6 +46,7 @@ std::vector<CheckedDocument> CheckGame(AppSetup setup) {
           CheckLevel(document, root);
         }
         CheckOrders(root);
+        CheckEndingKinds(root);
       });
   results.push_back({ScriptUse::kFolder, scripts.Unused()});
   LintDrawings(results);

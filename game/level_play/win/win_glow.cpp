@@ -14,6 +14,7 @@
 #include "game/level_play/state/event_manager.h"
 #include "game/level_play/win/card_place.h"
 #include "game/level_play/win/framing.h"
+#include "game/level_play/win/in_sight.h"
 #include "sdk/player_services/cross_promotion/cross_promo_card.h"
 
 namespace morvane::game {
@@ -40,6 +41,26 @@ std::optional<Rect> BoundsOf(const Renderer& renderer) {
   }
   if (const auto* skeleton = dynamic_cast<const Skeleton*>(&renderer)) return skeleton->Bounds();
   return std::nullopt;
+}
+
+// Nothing stays lit in the air: what stands on or hangs from a prop that sinks into the dusk goes with it,
+// and so on, for what stands on that. Moves them from `lit` to the end of `sunk`.
+void SinkWhatRestsOn(std::vector<std::pair<Ref<Renderer>, Rect>>& sunk,
+                     std::vector<std::pair<Ref<Renderer>, Rect>>& lit) {
+  const auto restsOn = [](const Rect& prop, const Rect& holder) {
+    const Rect reach{holder.min - Vec2(kBandReach), holder.max + Vec2(kBandReach)};
+    const float middle = prop.Center().x;
+    if (middle < reach.min.x || middle > reach.max.x) return false;
+    const auto within = [&reach](float y) { return y >= reach.min.y && y <= reach.max.y; };
+    return within(prop.min.y) || within(prop.max.y);
+  };
+  for (size_t from = 0; from < sunk.size(); ++from) {
+    const Rect holder = sunk[from].second;
+    const auto held =
+        std::ranges::partition(lit, [&](const auto& each) { return !restsOn(each.second, holder); });
+    sunk.insert(sunk.end(), held.begin(), held.end());
+    lit.erase(held.begin(), held.end());
+  }
 }
 
 void SetAlphaNow(const std::vector<Ref<ITinted>>& list, float alpha) {
@@ -88,10 +109,12 @@ void WinGlow::SetTheStage() {
   const Ref<LevelController> level = LevelManager::CurrentLevel();
   if (!level || keepClear.empty()) return;
 
+  // The victims, and what the level keeps in sight beside them.
   std::vector<const SceneObject*> victims;
   for (const Ref<SceneObject>& soul : level->targetSouls) {
     if (soul && soul->Parent()) victims.push_back(soul->Parent().Get());
   }
+  for (const Ref<InSight>& kept : level->Self().GetAllInChildren<InSight>()) victims.push_back(&kept->Self());
   const auto isVictim = [&victims](const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
       if (std::ranges::count(victims, at) > 0) return true;
@@ -124,7 +147,7 @@ void WinGlow::SetTheStage() {
     View view;
     std::vector<Rect> bands;
     std::vector<std::pair<Ref<Renderer>, Rect>> lit;
-    std::vector<Ref<Renderer>> sunk;
+    std::vector<std::pair<Ref<Renderer>, Rect>> sunk;
     std::optional<CardPlace> card;
   };
   const auto planFor = [&](const View& view) {
@@ -142,11 +165,12 @@ void WinGlow::SetTheStage() {
     };
     for (const auto& [renderer, area] : others) {
       if (std::ranges::any_of(plan.bands, [&](const Rect& band) { return reaches(band, area); })) {
-        plan.sunk.push_back(renderer);
+        plan.sunk.emplace_back(renderer, area);
       } else {
         plan.lit.emplace_back(renderer, area);
       }
     }
+    SinkWhatRestsOn(plan.sunk, plan.lit);
     if (scaleNow <= 0 || plan.bands.size() < 2) return plan;
     const Vec2 size = cardNow * (view.orthographicSize / now.orthographicSize);
     const auto& bands = plan.bands;
@@ -175,14 +199,21 @@ void WinGlow::SetTheStage() {
     }
   }
 
-  for (const Ref<Renderer>& renderer : plan.sunk) renderer->order = dusk->order - 1;
-  if (!plan.card) return;
-  SceneObject& cardObject = card->Self();
-  cardObject.SetLocalScale(Vec3(plan.card->scale, plan.card->scale, 1));
-  // The card lies on the page, which keeps its place on the screen as the view moves.
-  const Vec2 placed = now.ScreenToWorld(plan.view.WorldToScreen(plan.card->center));
-  cardObject.SetPosition({placed, cardObject.Position().z});
-  for (const size_t covered : plan.card->coveredProps) plan.lit[covered].first->order = dusk->order - 1;
+  if (plan.card) {
+    SceneObject& cardObject = card->Self();
+    cardObject.SetLocalScale(Vec3(plan.card->scale, plan.card->scale, 1));
+    // The card lies on the page, which keeps its place on the screen as the view moves.
+    const Vec2 placed = now.ScreenToWorld(plan.view.WorldToScreen(plan.card->center));
+    cardObject.SetPosition({placed, cardObject.Position().z});
+    std::vector<std::pair<Ref<Renderer>, Rect>> covered;
+    std::vector<std::pair<Ref<Renderer>, Rect>> clear;
+    for (size_t i = 0; i < plan.lit.size(); ++i) {
+      (std::ranges::count(plan.card->coveredProps, i) > 0 ? covered : clear).push_back(plan.lit[i]);
+    }
+    SinkWhatRestsOn(covered, clear);
+    plan.sunk.insert(plan.sunk.end(), covered.begin(), covered.end());
+  }
+  for (const auto& [renderer, area] : plan.sunk) renderer->order = dusk->order - 1;
 }
 
 // Chooses the view for the end page, with `reserve` more of the screen's height kept free above the buttons,

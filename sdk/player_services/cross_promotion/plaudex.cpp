@@ -65,7 +65,7 @@ void Plaudex::SetUp() {
 Routine Plaudex::DownloadImagesAndReport(std::vector<std::string> urls) {
   co_await downloads.DownloadImages(std::move(urls));
   StopTimeout();
-  downloads.data.Save();
+  downloads.Save();
   setResult(InitializationResult::Initialized);
 }
 

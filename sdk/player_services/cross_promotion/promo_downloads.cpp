@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <deque>
 #include <filesystem>
 #include <regex>
 
@@ -24,9 +23,15 @@ namespace fs = std::filesystem;
 
 constexpr size_t kLongestExtension = 8;
 
-// A download's name, as `NewFilePath` makes it, and what a write that died leaves of it.
+// A download's name, as `NewFilePath` makes it. The notes of begun downloads are in the preferences, where
+// anyone may write: a name of any other form is none of the downloads'.
 const std::regex kDownloadName(
-    "[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}(\\.[A-Za-z0-9]{1,7})?(\\.tmp)?");
+    "[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}(\\.[A-Za-z0-9]{1,7})?");
+
+// What the game will not keep, whatever the server says at a later start.
+class Refusal final : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 bool IsExtension(std::string_view text) {
   return text.starts_with('.') && text.size() > 1 && text.size() <= kLongestExtension &&
@@ -55,9 +60,17 @@ std::string NewFilePath(std::string_view extension) {
   return path;
 }
 
-// A picture is kept only once it has been seen to be one, and no download takes the room of the saves.
+// A picture is kept only once its header shows one that the game can show, and no download takes the room of
+// the saves. Reading the header alone keeps a start's memory as it is: decoding a large picture takes tens of
+// megabytes. What has no such header at all may be the page that a network shows in place of every answer
+// until one logs in, and is tried again later; a picture of the wrong shape is refused.
 void Keep(const std::string& path, const std::string& bytes, bool picture) {
-  if (picture && !DecodeImage(bytes)) throw std::runtime_error("it is no picture that the game can show");
+  if (picture) {
+    constexpr char kNotShowable[] = "it is no picture that the game can show";
+    const std::optional<glm::uvec2> size = ImageHeaderSize(bytes);
+    if (!size) throw std::runtime_error(kNotShowable);
+    if (!FitsTexture(*size)) throw Refusal(kNotShowable);
+  }
   if (!HasRoomFor(AppInfo::Current().dataFolder, bytes.size()))
     throw std::runtime_error("the disk has too little room left for it");
   WriteFileAtomically(path, bytes);
@@ -74,22 +87,49 @@ void PromoDownloads::Load() {
   Migrations::Apply();
   data = ModuleData::Load();
   runningVideos.clear();
-  if (!straysDeleted) DeleteStrays();
+  if (!straysDeleted) {
+    notes = DownloadNotes::Load();
+    DeleteStrays();
+  }
   straysDeleted = true;
 }
 
-// What a launch that was killed downloaded, and never recorded. Only once a run, before anything downloads.
-void PromoDownloads::DeleteStrays() const {
+void PromoDownloads::Save() {
+  data.Save();
+  for (const DownloadMap* map : {&data.images, &data.videos}) {
+    for (const auto& [url, path] : map->entries) notes.begun.erase(fs::path(path).filename().string());
+  }
+  notes.Save();
+}
+
+// What a launch that was killed began to download, and never recorded: the file, or what a write that died
+// left of it. Only once a run, before anything downloads.
+void PromoDownloads::DeleteStrays() {
   std::set<std::string> recorded;
   for (const DownloadMap* map : {&data.images, &data.videos}) {
     for (const auto& [url, path] : map->entries) recorded.insert(fs::path(path).filename().string());
   }
-  std::error_code unlisted;
-  for (const fs::directory_entry& entry : fs::directory_iterator(AppInfo::Current().dataFolder, unlisted)) {
-    const std::string name = entry.path().filename().string();
+  for (const std::string& name : notes.begun) {
     if (!std::regex_match(name, kDownloadName) || recorded.contains(name)) continue;
-    if (Remove(entry.path())) Plaudex::Logger().Debug("Deleted a download that nothing names: " + name);
+    for (const fs::path& path :
+         {AppInfo::Current().dataFolder / name, AppInfo::Current().dataFolder / (name + ".tmp")}) {
+      std::error_code ignored;
+      if (fs::is_regular_file(fs::symlink_status(path, ignored)) && Remove(path))
+        Plaudex::Logger().Debug("Deleted a download that nothing names: " + path.filename().string());
+    }
   }
+  notes.begun.clear();
+  notes.Save();
+}
+
+void PromoDownloads::Begin(const std::string& path) {
+  notes.begun.insert(fs::path(path).filename().string());
+  notes.Save();
+}
+
+void PromoDownloads::Forget(const std::string& path) {
+  notes.begun.erase(fs::path(path).filename().string());
+  notes.Save();
 }
 
 void PromoDownloads::ImportLocalCache(CrossPromoData& table) {
@@ -109,9 +149,11 @@ void PromoDownloads::ImportLocalCache(CrossPromoData& table) {
 
 Routine PromoDownloads::DownloadImages(std::vector<std::string> urls) {
   CleanUp(urls);
-  const size_t kept = data.images.entries.size();
+  std::erase_if(notes.refused.entries, [&urls](const DownloadMap::Entry& entry) {
+    return std::ranges::count(urls, entry.first) == 0;
+  });
   std::set<std::string> started;
-  std::deque<Task<Download>> running;
+  std::vector<Task<Download>> running;
   for (const std::string& url : urls) {
     if (url.empty()) {
       Plaudex::Logger().Warn("Image url shouldn't be null or empty.");
@@ -119,16 +161,21 @@ Routine PromoDownloads::DownloadImages(std::vector<std::string> urls) {
       Plaudex::Logger().DebugFormat("Already downloaded, skipping... ({0})", url);
     } else if (started.contains(url)) {
       Plaudex::Logger().DebugFormat("Already downloading, skipping... ({0})", url);
-    } else if (kept + started.size() >= kMaxPictures) {
-      Plaudex::Logger().WarnFormat("Not downloading {0}: the table has more than {1} pictures.", url,
+    } else if (const std::string* reason = notes.refused.Find(url)) {
+      Plaudex::Logger().DebugFormat("Not downloading {0} again: {1}.", url, *reason);
+    } else if (started.size() >= kMaxPictures) {
+      Plaudex::Logger().WarnFormat("Not downloading {0} in this start, which has begun {1} downloads.", url,
                                    kMaxPictures);
     } else {
-      if (running.size() >= kMaxRunning) {
-        co_await running.front();
-        running.pop_front();
-      }
+      // Whichever ends first makes room: a slow server holds up its own download only.
+      const auto hasRoom = [&running] {
+        std::erase_if(running, &Task<Download>::Done);
+        return running.size() < kMaxRunning;
+      };
+      if (!hasRoom()) co_await Until(hasRoom);
       const auto record = [this, url](const Download& download) {
         if (!download.path.empty()) data.images.Set(url, download.path);
+        if (download.refused) notes.refused.Set(url, download.error);
       };
       started.insert(url);
       running.push_back(Start(url, {this, record}, "", /*picture=*/true));
@@ -161,7 +208,7 @@ std::optional<Task<Download>> PromoDownloads::DownloadVideo(const CrossPromo& pr
   const auto record = [this, url](const Download& download) {
     if (download.path.empty()) return;
     data.videos.Set(url, download.path);
-    data.Save();
+    Save();
   };
   return runningVideos[url] = DownloadFile(url, {this, record}, promo.remoteVideoExtension);
 }
@@ -193,20 +240,30 @@ Task<HttpResponse> PromoDownloads::Fetch(const std::string& url, size_t sizeLimi
   return promise.GetTask();
 }
 
+// The file's name is noted before anything is fetched, so that a launch that is killed on the way leaves
+// nothing that the next one does not know to be its own.
 Routine PromoDownloads::Transfer(std::string url, std::string extension, bool picture,
                                  Callback<const Download&> callback, Promise<Download> promise) {
   Download download;
+  const std::string path = NewFilePath(extension);
+  Begin(path);
   try {
-    HttpResponse response = co_await Fetch(url, picture ? kMaxPictureBytes : kMaxVideoBytes);
+    const size_t sizeLimit = picture ? kMaxPictureBytes : kMaxVideoBytes;
+    // Nothing else reads this task, so its body is moved on, not copied: four of them at once are megabytes.
+    const Task<HttpResponse> fetched = Fetch(url, sizeLimit);
+    co_await Until([&fetched] { return fetched.Done(); });
+    HttpResponse& response = fetched.Result();
+    if (picture && response.error == HttpResponse::TooLarge(sizeLimit).error) throw Refusal(response.error);
     if (!response.Succeeded()) throw std::runtime_error(response.error);
-    const std::string path = NewFilePath(extension);
     co_await Workers::Run([path, picture, bytes = std::move(response.body)] { Keep(path, bytes, picture); });
     Plaudex::Logger().Debug("Created file : " + path);
     download.path = path;
   } catch (const std::runtime_error& error) {
     download.error = error.what();
+    download.refused = dynamic_cast<const Refusal*>(&error) != nullptr;
     Plaudex::Logger().WarnFormat("Couldn't download {0}: {1}", url, download.error);
   }
+  if (download.path.empty()) Forget(path);
   Guarded(callback.Owner(), [&] { callback(download); });
   promise.Set(std::move(download));
 }

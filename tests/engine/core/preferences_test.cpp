@@ -64,7 +64,7 @@ TEST_F(PreferencesTest, WritesWithinASecondEvenWhileChangesKeepComing) {
 
 TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
   SaveLevel(7);
-  for (const std::string garbage : {"", "{\"Level\": 3", "[1]", "{\"Level\": {}}", "\xff\xfe"}) {
+  for (const std::string garbage : {"", "{\"Level\": 3", "[1]", "\xff\xfe"}) {
     data.Write("preferences.json", garbage);
     app.Launch();
     EXPECT_EQ(Preferences::GetInt("Level"), 7) << garbage;
@@ -291,6 +291,45 @@ TEST_F(PreferencesTest, AValueThatCannotBeReadAndHasNoGoodCopyIsNamedAndReadAsTh
   EXPECT_EQ(Preferences::GetInt("Level", 3, 0), 3);
   EXPECT_EQ(Preferences::GetInt("Level", 3, 0), 3);
   EXPECT_EQ(app.Logged().Take(R"("five". The copy has none to use in its place)"), 1);
+}
+
+// A true, a null, a list or an object costs its own key alone: the copy's value takes its place, and what the
+// file holds besides is kept, even when the copy holds the same.
+TEST_F(PreferencesTest, AValueOfAKindThatNoKeyTakesIsNamedAndTheOthersKept) {
+  data.Write("preferences.json.backup", R"({"Level": 7, "Muted": 1, "Name": "en", "Hints": 2})");
+  data.Write("preferences.json",
+             R"({"Level": null, "Muted": true, "Name": ["en"], "Hints": 5, "Other": {"a": 1}})");
+  app.Launch();
+  EXPECT_EQ(Preferences::GetInt("Level", 0, 0), 7);
+  EXPECT_EQ(Preferences::GetInt("Muted"), 1);
+  EXPECT_EQ(Preferences::GetString("Name"), "en");
+  EXPECT_EQ(Preferences::GetInt("Hints"), 5);
+  EXPECT_TRUE(Preferences::Has("Other"));
+  EXPECT_EQ(Preferences::GetInt("Other", 3), 3);
+  for (
+      const char* logged :
+      {R"(The saved "Level" cannot be read: null. The copy's 7 is used in its place)",
+       R"(The saved "Muted" cannot be read: true. The copy's 1 is used in its place)",
+       R"(The saved "Name" cannot be read: ["en"]. The copy's "en" is used in its place)",
+       R"(The saved "Other" cannot be read as a number from -2147483648 to 2147483647: {"a":1}. The copy has)"})
+    EXPECT_EQ(app.Logged().Take(logged), 1) << logged;
+  app.Quit();
+
+  data.Write("preferences.json", "{");
+  app.Launch();
+  app.Logged().Take("Using the last good copy");
+  EXPECT_EQ(Preferences::GetInt("Level", 0, 0), 7);
+  EXPECT_EQ(Preferences::GetInt("Hints"), 5);
+  app.Quit();
+
+  data.Write("preferences.json.backup", R"({"Level": null, "Hints": 5})");
+  data.Write("preferences.json", R"({"Level": null, "Hints": 5})");
+  app.Launch();
+  EXPECT_EQ(Preferences::GetInt("Level", 3, 0), 3);
+  EXPECT_EQ(Preferences::GetInt("Hints"), 5);
+  EXPECT_EQ(app.Logged().Take(R"(The saved "Level" cannot be read as a number from 0 to 2147483647: null)"),
+            1);
+  EXPECT_FALSE(app.Logged().Contains("There is no good copy"));
 }
 
 // Whatever the game writes, the next launch reads: the largest value gives way, and the log names it.

@@ -33,5 +33,17 @@ TEST(ImageFiles, RefusesWhatIsDamagedTooLargeOrOfAnotherKind) {
   }
 }
 
+// What a download is judged by, before anything is decoded.
+TEST(ImageFiles, ReadsTheSizeFromTheHeaderAlone) {
+  const std::string png = PngOf(Bitmap({5000, 3}));
+  const std::string jpeg = ReadFile(TestDataFolder() / "blue.jpg").value();
+  EXPECT_EQ(ImageHeaderSize(png.substr(0, 24)), glm::uvec2(5000, 3));
+  EXPECT_EQ(ImageHeaderSize(jpeg), glm::uvec2(16, 8));
+  for (const std::string& bytes : {png.substr(0, 20), jpeg.substr(0, 30), std::string("<html></html>")})
+    EXPECT_FALSE(ImageHeaderSize(bytes)) << bytes.size() << " bytes";
+  EXPECT_TRUE(FitsTexture({4096, 4096}));
+  EXPECT_FALSE(FitsTexture({5000, 3}));
+}
+
 }  // namespace
 }  // namespace morvane

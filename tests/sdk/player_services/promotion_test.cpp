@@ -1,7 +1,9 @@
+#include "engine/core/files.h"
 #include "engine/core/preferences.h"
 #include "engine/graphics/drawing.h"
 #include "engine/graphics/screen.h"
 #include "engine/io/curl_http_client.h"
+#include "engine/pixels/image_files.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/sdl_device.h"
 #include "engine/ui/ui_probe.h"
@@ -152,26 +154,44 @@ TEST_F(PromotionTest, DownloadsAreBoundedInCountSizeAndAtOnceAndOnlyPicturesAreK
   for (const fs::path& file : Downloads()) EXPECT_EQ(ReadFile(file), picture);
   EXPECT_EQ(app.Logged().Take("Couldn't download http://a/huge: The answer is larger than 4194304 bytes"), 1);
   EXPECT_EQ(app.Logged().Take("Couldn't download http://a/text: it is no picture"), 1);
-  EXPECT_EQ(app.Logged().Take("the table has more than 32 pictures"), 10);
+  EXPECT_EQ(app.Logged().Take("in this start, which has begun 32 downloads"), 10);
 }
 
-// A launch that is killed while it downloads leaves files that no record names.
-TEST_F(PromotionTest, DownloadsThatNothingNamesAreDeletedAtTheNextLaunch) {
-  io.http->Serve("/picture", picture);
-  Offer({{"hrImages", {"http://a/picture"}}});
+// A server that does not answer costs its own download its deadline, and nothing else.
+TEST_F(PromotionTest, ASlowPictureTimesOutAloneAndTheLogNamesIt) {
+  io.http->Serve("/slow", picture, 40);
+  io.http->Serve("/picture", picture, 0.1f);
+  std::vector<std::string> urls = {"http://a/slow"};
+  for (int each = 0; each < 8; ++each) urls.push_back(fmt::format("http://a/picture/{}", each));
+  Offer({{"hrImages", urls}});
   StartModule<Plaudex>();
-  const std::vector<fs::path> kept = Downloads();
-  ASSERT_EQ(kept.size(), 1u);
-  for (const char* stray :
-       {"0b7d3c1e-52a4-4f1e-9c3a-1d2e3f4a5b6c", "0b7d3c1e-52a4-4f1e-9c3a-1d2e3f4a5b6d.mp4",
-        "0b7d3c1e-52a4-4f1e-9c3a-1d2e3f4a5b6e.tmp"})
-    data.Write(stray, picture);
-  data.Write("0b7d3c1e-not-a-download", picture);
+  app.RunFor(1);
+  EXPECT_EQ(Downloads().size(), 8u);
+  EXPECT_FALSE(Plaudex::Ready());
+  app.RunFor(30);
+  EXPECT_EQ(app.Logged().Take("Couldn't download http://a/slow: The request timed out"), 1);
+  ExpectLogged({"[Plaudex] Initialization failed with reason: Timeout"});
+  EXPECT_TRUE(Plaudex::Ready());
+}
 
-  app.Launch();
-  StartModule<Plaudex>();
-  EXPECT_EQ(Downloads(), kept);
-  EXPECT_TRUE(fs::exists(data.Path() / "0b7d3c1e-not-a-download"));
+// The records name the files by their full paths, which the preferences keep as UTF-8.
+TEST_F(PromotionTest, DownloadsAreKeptInADataFolderWhoseNameIsNotUtf8) {
+  const fs::path folder = data.Path() / "caf\xE9";
+  fs::create_directory(folder);
+  app.setup.info.dataFolder = folder;
+  io.http->Serve("/picture", picture);
+  SetRemote({{"crossPromoData",
+              {{"PinnedPromoId", "a"}, {"Promos", {{"a", {{"hrImages", {"http://a/picture"}}}}}}}}});
+  fs::rename(data.Path() / "remote_config.json", folder / "remote_config.json");
+  for (int launch = 0; launch < 3; ++launch) StartModule<Plaudex>();
+
+  EXPECT_EQ(std::ranges::count(io.http->requests, "http://a/picture", &HttpRequest::url), 1);
+  EXPECT_FALSE(Plaudex::LoadImage(Pinned(), Resolution::HighResolution, 0).isLocal);
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+    if (std::ranges::count(file.path().filename().string(), '-') == 4) files.push_back(file);
+  }
+  EXPECT_EQ(files.size(), 1u);
 }
 
 TEST_F(PromotionTest, ASlowDownloadTimesOutAndTheCardAppearsWhenItEnds) {
@@ -295,6 +315,100 @@ TEST_F(PromotionThreadsTest, FailedDownloadsLeaveNothingAndAreTriedAtTheNextLaun
   StartOnline();
   EXPECT_THAT((std::array{isLocal(0), isLocal(1), isLocal(2)}), testing::ElementsAre(false, false, true));
   EXPECT_EQ(Requests("/good"), 1);
+}
+
+// A start downloads at most 32, and a later one goes on with the rest. What the game will not keep is asked
+// for once while the table names it; what failed on the way, or came as a page where a picture should be, is
+// asked for again.
+TEST_F(PromotionThreadsTest, EachStartDownloadsUpTo32AndNoRefusedPictureTwice) {
+  const TempFolder pictures;
+  SavePng(Bitmap({5000, 100}), pictures.Path() / "wide.png");
+  const std::string wide = server.Serve("/wide", {.body = ReadFile(pictures.Path() / "wide.png").value()});
+  const std::string huge =
+      server.Serve("/huge", {.body = std::string(PromoDownloads::kMaxPictureBytes + 1, 'x')});
+  const std::string down = server.Serve("/down", {.body = picture, .status = 503});
+  const std::string page = server.Serve("/page", {.body = "<html>Log in first</html>"});
+  std::vector<std::string> urls = {wide, huge, down, page};
+  for (int each = 0; each < 40; ++each)
+    urls.push_back(server.Serve(fmt::format("/{}", each), {.body = picture}));
+  Offer({{"lrImages", urls}});
+
+  for (const size_t kept : {28u, 40u, 40u}) {
+    StartOnline();
+    EXPECT_EQ(Downloads().size(), kept);
+  }
+  EXPECT_EQ(Requests("/0"), 1);
+  EXPECT_EQ(Requests("/39"), 1);
+  EXPECT_EQ(Requests("/wide"), 1);
+  EXPECT_EQ(Requests("/huge"), 1);
+  EXPECT_EQ(Requests("/down"), 3);
+  EXPECT_EQ(Requests("/page"), 3);
+  EXPECT_EQ(app.Logged().Take("Not downloading " + wide + " again: it is no picture that the game can show."),
+            2);
+  EXPECT_EQ(app.Logged().Take("Not downloading " + huge + " again: The answer is larger than 4194304 bytes."),
+            2);
+
+  // Once the table has dropped it, an address is new again.
+  Offer({{"lrImages", {huge}}});
+  StartOnline();
+  Offer({{"lrImages", {huge, wide}}});
+  StartOnline();
+  EXPECT_EQ(Requests("/huge"), 1);
+  EXPECT_EQ(Requests("/wide"), 2);
+}
+
+// Judging a picture takes its header, not its pixels, which may be many megabytes once decoded.
+TEST_F(PromotionThreadsTest, APictureIsKeptForItsHeaderAndACardFallsBackIfItsPixelsAreDamaged) {
+  const TempFolder pictures;
+  SavePng(Bitmap({4096, 4096}), pictures.Path() / "large.png");
+  const std::string png = ReadFile(pictures.Path() / "large.png").value();
+  Offer({{"localImagePath", "promos/rewindle"},
+         {"hrImages", {server.Serve("/damaged", {.body = png.substr(0, png.size() / 2)})}}});
+  StartOnline();
+  EXPECT_EQ(Downloads().size(), 1u);
+  EXPECT_TRUE(Plaudex::LoadImage(Pinned(), Resolution::HighResolution, 0).isLocal);
+  ExpectLogged({"File is invalid. Local image will be used instead."});
+}
+
+// A launch that is killed while it downloads leaves files that no record names, and the next one deletes
+// them; a file that the player put into the data folder is never touched, whatever its name.
+TEST_F(PromotionThreadsTest, OnlyWhatADownloadBeganIsDeletedAsAStray) {
+  const std::vector<std::string> theirs = {"0b7d3c1e-52a4-4f1e-9c3a-1d2e3f4a5b6c",
+                                           "0b7d3c1e-52a4-4f1e-9c3a-1d2e3f4a5b6d.mp4",
+                                           "0b7d3c1e-52a4-4f1e-9c3a-1d2e3f4a5b6e.tmp"};
+  for (const std::string& name : theirs) data.Write(name, picture);
+  fs::create_directory(data.Path() / "0b7d3c1e-52a4-4f1e-9c3a-1d2e3f4a5b6f");
+  const std::vector<fs::path> before = Downloads();
+  Offer({{"hrImages", {server.Serve("/fast", {.body = picture}), server.Serve("/hangs", {.hangs = true})}}});
+  StartAsKnownUser();
+  Backend<IHttpClient>::Emplace<CurlHttpClient>();
+  Plaudex::Initialize();
+  ASSERT_TRUE(app.WaitFor([this] { return app.Logged().Contains("Created file : "); }));
+  std::vector<fs::path> strays = Downloads();
+  std::erase_if(strays, [&before](const fs::path& file) { return std::ranges::count(before, file) > 0; });
+  ASSERT_EQ(strays.size(), 1u);
+
+  server.Serve("/hangs", {.body = picture});
+  StartOnline();
+  // A launch draws the names that the last one drew, so the stray's name may be taken again.
+  EXPECT_EQ(app.Logged().Take("Deleted a download that nothing names: " + strays[0].filename().string()), 1);
+  for (const std::string& name : theirs) EXPECT_EQ(ReadFile(data.Path() / name), picture) << name;
+  EXPECT_TRUE(fs::is_directory(data.Path() / "0b7d3c1e-52a4-4f1e-9c3a-1d2e3f4a5b6f"));
+  EXPECT_EQ(Downloads().size(), before.size() + 2);
+}
+
+// Four at once: whichever ends first makes room for the next.
+TEST_F(PromotionThreadsTest, ASilentServerHoldsUpNoOtherPicture) {
+  std::vector<std::string> urls = {server.Serve("/silent", {.hangs = true})};
+  for (int each = 0; each < 8; ++each)
+    urls.push_back(server.Serve(fmt::format("/{}", each), {.body = picture}));
+  Offer({{"hrImages", urls}});
+  StartAsKnownUser();
+  Backend<IHttpClient>::Emplace<CurlHttpClient>();
+  Plaudex::Initialize();
+  ASSERT_TRUE(app.WaitFor([this] { return Downloads().size() == 8; }));
+  EXPECT_FALSE(app.Logged().Contains("silent"));
+  EXPECT_FALSE(Plaudex::Ready());
 }
 
 TEST_F(PromotionThreadsTest, AVideoIsDownloadedOnceAfterAFailureAndKept) {

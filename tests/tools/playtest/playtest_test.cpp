@@ -124,6 +124,31 @@ TEST_F(PlaytestTest, CheckFindsWhatOnlyTheWholeContentShows) {
   EXPECT_THAT(problems, Not(Contains(HasSubstr("Level113_DieAction"))));
 }
 
+TEST_F(PlaytestTest, CheckNamesTheLevelsWhereOneEndingComesBackTooSoon) {
+  content.Write(
+      "Config/NimbrelRemoteEntries.yaml",
+      "asset: NimbrelRemoteEntries\norderedLevels: [3, 9, 10, 15, 16, 17, 32, 24, 23, 36, 29, 40, 172]");
+  const auto ending = [](std::string_view animation) {
+    return fmt::format("extends: levels/sound\nchildren: {{Cook: {{Skeleton: {{animations: {{{}}}}}}}}}\n",
+                       animation);
+  };
+  content.Write("levels/level_3.yaml", ending("anim02_die: [startle, zapped]"));
+  content.Write("levels/level_9.yaml", ending("anim02_die: {clip: slip, keys: {face: zapped}}"));
+  content.Write("levels/level_10.yaml", ending("anim02_die: {clip: [startle, {clip: zapped, to: 1}]}"));
+  content.Write("levels/level_172.yaml", ending("anim02_die: zapped"));
+
+  std::vector<std::string> problems;
+  for (const CheckedDocument& document : CheckGame(setup)) {
+    for (const Problem& problem : document.problems) {
+      if (problem.field == "orderedLevels") problems.push_back(problem.message);
+    }
+  }
+  // A face of that name is no such ending, and ten levels apart is far enough.
+  EXPECT_THAT(problems,
+              ElementsAre("the electric starburst ends both level 1 (level_3) and level 3 (level_10), "
+                          "fewer than 10 levels apart"));
+}
+
 // Calls keep which of the game's textures they drew with, through a file: two of one size stay two. Those
 // that the device passes over are left out.
 TEST(DrawCallsTest, KeepWhichTextureEachCallDrewWith) {
