@@ -63,13 +63,14 @@ std::string NewFilePath(std::string_view extension) {
 // A picture is kept only once its header shows one that the game can show, and no download takes the room of
 // the saves. Reading the header alone keeps a start's memory as it is: decoding a large picture takes tens of
 // megabytes. What has no such header at all may be the page that a network shows in place of every answer
-// until one logs in, and is tried again later; a picture of the wrong shape is refused.
+// until one logs in, and is tried again later; a picture of the wrong shape, or coded in a way that the
+// decoder does not read, is refused.
 void Keep(const std::string& path, const std::string& bytes, bool picture) {
   if (picture) {
     constexpr char kNotShowable[] = "it is no picture that the game can show";
-    const std::optional<glm::uvec2> size = ImageHeaderSize(bytes);
-    if (!size) throw std::runtime_error(kNotShowable);
-    if (!FitsTexture(*size)) throw Refusal(kNotShowable);
+    const std::optional<ImageHeader> header = ReadImageHeader(bytes);
+    if (!header) throw std::runtime_error(kNotShowable);
+    if (!CanBeTexture(*header)) throw Refusal(kNotShowable);
   }
   if (!HasRoomFor(AppInfo::Current().dataFolder, bytes.size()))
     throw std::runtime_error("the disk has too little room left for it");

@@ -328,12 +328,16 @@ TEST_F(PromotionThreadsTest, EachStartDownloadsUpTo32AndNoRefusedPictureTwice) {
       server.Serve("/huge", {.body = std::string(PromoDownloads::kMaxPictureBytes + 1, 'x')});
   const std::string down = server.Serve("/down", {.body = picture, .status = 503});
   const std::string page = server.Serve("/page", {.body = "<html>Log in first</html>"});
-  std::vector<std::string> urls = {wide, huge, down, page};
+  // A JPEG coded losslessly, which the decoder does not read.
+  std::string jpeg = picture;
+  jpeg.at(jpeg.find("\xFF\xC0") + 1) = '\xC3';
+  const std::string lossless = server.Serve("/lossless", {.body = jpeg});
+  std::vector<std::string> urls = {wide, huge, down, page, lossless};
   for (int each = 0; each < 40; ++each)
     urls.push_back(server.Serve(fmt::format("/{}", each), {.body = picture}));
   Offer({{"lrImages", urls}});
 
-  for (const size_t kept : {28u, 40u, 40u}) {
+  for (const size_t kept : {27u, 40u, 40u}) {
     StartOnline();
     EXPECT_EQ(Downloads().size(), kept);
   }
@@ -341,12 +345,14 @@ TEST_F(PromotionThreadsTest, EachStartDownloadsUpTo32AndNoRefusedPictureTwice) {
   EXPECT_EQ(Requests("/39"), 1);
   EXPECT_EQ(Requests("/wide"), 1);
   EXPECT_EQ(Requests("/huge"), 1);
+  EXPECT_EQ(Requests("/lossless"), 1);
   EXPECT_EQ(Requests("/down"), 3);
   EXPECT_EQ(Requests("/page"), 3);
   EXPECT_EQ(app.Logged().Take("Not downloading " + wide + " again: it is no picture that the game can show."),
             2);
   EXPECT_EQ(app.Logged().Take("Not downloading " + huge + " again: The answer is larger than 4194304 bytes."),
             2);
+  EXPECT_EQ(app.Logged().Count("Not downloading " + lossless + " again"), 2);
 
   // Once the table has dropped it, an address is new again.
   Offer({{"lrImages", {huge}}});
