@@ -403,6 +403,29 @@ TEST_F(PromotionThreadsTest, OnlyWhatADownloadBeganIsDeletedAsAStray) {
   EXPECT_EQ(Downloads().size(), before.size() + 2);
 }
 
+// What a kill leaves is what is on the disk: by the time a download's file is there, so is its note.
+TEST_F(PromotionThreadsTest, ALaunchKilledOnceAFileIsWrittenLeavesItToTheNextOne) {
+  Offer({{"hrImages", {server.Serve("/fast", {.body = picture}), server.Serve("/hangs", {.hangs = true})}}});
+  StartAsKnownUser();
+  Backend<IHttpClient>::Emplace<CurlHttpClient>();
+  Plaudex::Initialize();
+  ASSERT_TRUE(app.WaitFor([this] { return app.Logged().Contains("Created file : "); }));
+  const TempFolder killed;
+  fs::copy(data.Path(), killed.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  const std::vector<fs::path> written = Downloads();
+  ASSERT_EQ(written.size(), 1u);
+
+  app.Quit();
+  app.setup.info.dataFolder = killed.Path();
+  server.Serve("/hangs", {.body = picture});
+  StartOnline();
+  EXPECT_EQ(app.Logged().Take("Deleted a download that nothing names: " + written[0].filename().string()), 1);
+  size_t kept = 0;
+  for (const fs::directory_entry& file : fs::directory_iterator(killed.Path()))
+    kept += std::ranges::count(file.path().filename().string(), '-') == 4 ? 1 : 0;
+  EXPECT_EQ(kept, 2u);
+}
+
 // Four at once: whichever ends first makes room for the next.
 TEST_F(PromotionThreadsTest, ASilentServerHoldsUpNoOtherPicture) {
   std::vector<std::string> urls = {server.Serve("/silent", {.hangs = true})};
