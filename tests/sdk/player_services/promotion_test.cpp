@@ -157,6 +157,25 @@ TEST_F(PromotionTest, DownloadsAreBoundedInCountSizeAndAtOnceAndOnlyPicturesAreK
   EXPECT_EQ(app.Logged().Take("in this start, which has begun 32 downloads"), 10);
 }
 
+// Two promotions may share a picture: it is fetched once, and kept while either of them is in the table.
+TEST_F(PromotionTest, APictureThatTwoPromotionsShareIsFetchedOnceAndKeptForTheOneLeft) {
+  io.http->Serve("/shared", picture);
+  io.http->Serve("/own", picture);
+  const Json a = {{"hrImages", {"http://a/shared", "http://a/own"}}, {"lrImages", {"http://a/shared"}}};
+  const Json b = {{"mrImages", {"http://a/shared"}}};
+  SetRemote({{"crossPromoData", {{"PinnedPromoId", "a"}, {"Promos", {{"a", a}, {"b", b}}}}}});
+  StartModule<Plaudex>();
+  EXPECT_EQ(std::ranges::count(io.http->requests, "http://a/shared", &HttpRequest::url), 1);
+  EXPECT_EQ(app.Logged().Take("Already downloading, skipping... (http://a/shared)"), 2);
+  EXPECT_EQ(Downloads().size(), 2u);
+
+  SetRemote({{"crossPromoData", {{"PinnedPromoId", "b"}, {"Promos", {{"b", b}}}}}});
+  StartModule<Plaudex>();
+  EXPECT_EQ(std::ranges::count(io.http->requests, "http://a/shared", &HttpRequest::url), 1);
+  EXPECT_EQ(Downloads().size(), 1u);
+  EXPECT_FALSE(Plaudex::LoadImage(Pinned(), Resolution::MediumResolution, 0).isLocal);
+}
+
 // A server that does not answer costs its own download its deadline, and nothing else.
 TEST_F(PromotionTest, ASlowPictureTimesOutAloneAndTheLogNamesIt) {
   io.http->Serve("/slow", picture, 40);
