@@ -45,7 +45,13 @@ void PrintTo(const SavedCountCase& c, std::ostream* os) {
 
 std::vector<SavedCountCase> SavedCountCases() {
   return {
-      {"LevelWon", "CurrentLevel", kMost, {}, [](playtest::Player& player) { player.WinLevel(); }},
+      // Through the claim page and the map, which count from the level.
+      {"LevelWon", "CurrentLevel", kMost,
+       [](NimbrelRemoteEntries& entries) {
+         entries.showNextButton = false;
+         entries.showClaimPage = entries.showMap = true;
+       },
+       [](playtest::Player& player) { player.WinLevel(); }},
       {"HintClaimed", "PlayerHintCount", 3,
        [](NimbrelRemoteEntries& entries) {
          entries.showNextButton = entries.showMap = false;
