@@ -84,6 +84,8 @@ campaigns() {
   for page in next map claim; do
     campaign "abort-$page" --levels 11 --special abort --page "$page"
   done
+  # And where earlier launches cached a remote configuration that gives special levels free.
+  campaign "alternate-next" --levels 11 --special abort
   # Refused consent: Firebase hears of the consent and of nothing else.
   local journal=$playthroughs/refused/analytics.jsonl heard
   expect_line "After a refusal, the journal holds the consent platform's answer" '"service":"usercentrics"' "$journal"

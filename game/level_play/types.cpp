@@ -39,6 +39,8 @@
 #include "game/level_play/timelines/timeline_actions.h"
 #include "game/level_play/timelines/timeline_ending_control.h"
 #include "game/level_play/timelines/timelines_controller.h"
+#include "game/level_play/win/in_sight.h"
+#include "game/level_play/win/of_the_room.h"
 #include "game/level_play/win/soul_collect_manager.h"
 #include "game/level_play/win/soul_progress_bar_control.h"
 #include "game/level_play/win/win_glow.h"
@@ -59,7 +61,7 @@ void RegisterLevelPlayTypes(TypeRegistry& types) {
   types.Add<AnimationCues, EffectCue, GroundShadow, ItemWiggle, WrongPropAction>();
   types.Add<InGameUIManager, HintController, ClaimPageUIManager, NoteBookController>();
   types.Add<InGameCoffinMessageController, CrossPromoHelper>();
-  types.Add<SoulCollectManager, SoulProgressBarControl, WinGlow>();
+  types.Add<SoulCollectManager, SoulProgressBarControl, WinGlow, InSight, OfTheRoom>();
   types.Add<SoundManager, SoundAction>();
 }
 

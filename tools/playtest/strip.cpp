@@ -126,10 +126,12 @@ Bitmap Strip::Sheet() const {
 }
 
 Bitmap Strip::Card(bool hasPassed) const {
-  const Bitmap pair = Tiled({Shrunk(shots.at(0).picture, kThumbnailHeight),
-                             Shrunk(ending.value_or(shots.back().picture), kThumbnailHeight)},
-                            kSheetWidth);
-  return Captioned(pair, hasPassed ? title : title + " FAILED");
+  std::vector<Bitmap> pictures{Shrunk(shots.at(0).picture, kThumbnailHeight),
+                               Shrunk(ending.value_or(shots.back().picture), kThumbnailHeight)};
+  // The end page too, once the level has come so far.
+  if (ending && shots.back().caption != "ending")
+    pictures.push_back(Shrunk(shots.back().picture, kThumbnailHeight));
+  return Captioned(Tiled(pictures, kSheetWidth), hasPassed ? title : title + " FAILED");
 }
 
 }  // namespace morvane::playtest

@@ -25,7 +25,7 @@ class Strip final : public Object {
   // All the pictures on one sheet, which fits an ordinary screen.
   Bitmap Sheet() const;
 
-  // The start and the ending, small, for a contact sheet.
+  // The start, the ending and the end page, small, for a contact sheet.
   Bitmap Card(bool hasPassed) const;
 
  private:

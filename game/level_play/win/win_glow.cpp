@@ -14,6 +14,8 @@
 #include "game/level_play/state/event_manager.h"
 #include "game/level_play/win/card_place.h"
 #include "game/level_play/win/framing.h"
+#include "game/level_play/win/in_sight.h"
+#include "game/level_play/win/of_the_room.h"
 #include "sdk/player_services/cross_promotion/cross_promo_card.h"
 
 namespace morvane::game {
@@ -26,6 +28,9 @@ constexpr float kGlideTime = 0.5f;
 constexpr float kCardClearance = 0.02f;
 // How far past its box a band of the page is drawn, in world units.
 constexpr float kBandReach = 0.08f;
+// How far into its holder's picture, as a share of the holder's height, what rests on it may reach: a cup
+// stands a little below the top of a shelf's board.
+constexpr float kRestingDepth = 0.3f;
 
 Rect WorldArea(const SceneObject& object) {
   const Rect area = RectTransform::AreaOf(object);
@@ -40,6 +45,29 @@ std::optional<Rect> BoundsOf(const Renderer& renderer) {
   }
   if (const auto* skeleton = dynamic_cast<const Skeleton*>(&renderer)) return skeleton->Bounds();
   return std::nullopt;
+}
+
+// Nothing stays lit in the air: what stands on or hangs from a prop that sinks into the dusk goes with it,
+// and so on, for what stands on that. Moves them from `lit` to the end of `sunk`.
+void SinkWhatRestsOn(std::vector<std::pair<Ref<Renderer>, Rect>>& sunk,
+                     std::vector<std::pair<Ref<Renderer>, Rect>>& lit) {
+  // Its foot on the holder's top, or its head at the holder's foot: what only stands before a tall prop, such
+  // as a shaft of light, is not held by it.
+  const auto restsOn = [](const Rect& prop, const Rect& holder) {
+    const float middle = prop.Center().x;
+    if (middle < holder.min.x - kBandReach || middle > holder.max.x + kBandReach) return false;
+    const float depth = std::max(kBandReach, holder.Height() * kRestingDepth);
+    const bool stands = prop.min.y >= holder.max.y - depth && prop.min.y <= holder.max.y + kBandReach;
+    const bool hangs = prop.max.y <= holder.min.y + depth && prop.max.y >= holder.min.y - kBandReach;
+    return stands || hangs;
+  };
+  for (size_t from = 0; from < sunk.size(); ++from) {
+    const Rect holder = sunk[from].second;
+    const auto held =
+        std::ranges::partition(lit, [&](const auto& each) { return !restsOn(each.second, holder); });
+    sunk.insert(sunk.end(), held.begin(), held.end());
+    lit.erase(held.begin(), held.end());
+  }
 }
 
 void SetAlphaNow(const std::vector<Ref<ITinted>>& list, float alpha) {
@@ -88,25 +116,34 @@ void WinGlow::SetTheStage() {
   const Ref<LevelController> level = LevelManager::CurrentLevel();
   if (!level || keepClear.empty()) return;
 
+  // The victims, and what the level keeps in sight beside them.
   std::vector<const SceneObject*> victims;
   for (const Ref<SceneObject>& soul : level->targetSouls) {
     if (soul && soul->Parent()) victims.push_back(soul->Parent().Get());
   }
-  const auto isVictim = [&victims](const SceneObject& object) {
+  for (const Ref<InSight>& kept : level->Self().GetAllInChildren<InSight>()) victims.push_back(&kept->Self());
+  std::vector<const SceneObject*> ofTheRoom;
+  for (const Ref<OfTheRoom>& held : level->Self().GetAllInChildren<OfTheRoom>())
+    ofTheRoom.push_back(&held->Self());
+  const auto isBelowAny = [](const SceneObject& object, const std::vector<const SceneObject*>& roots) {
     for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
-      if (std::ranges::count(victims, at) > 0) return true;
+      if (std::ranges::count(roots, at) > 0) return true;
     }
     return false;
   };
 
   std::vector<Rect> victimAreas;
   std::vector<std::pair<Ref<Renderer>, Rect>> others;
+  // What the backdrop holds up goes down with it, whatever the page leaves free.
+  std::vector<std::pair<Ref<Renderer>, Rect>> withTheRoom;
   for (const Ref<Renderer>& renderer : level->Self().GetAllInChildren<Renderer>()) {
     if (!renderer->Enabled() || renderer->pass != DrawPass::World || renderer->order <= dusk->order) continue;
     const std::optional<Rect> area = BoundsOf(*renderer);
     if (!area) continue;
-    if (isVictim(renderer->Self())) {
+    if (isBelowAny(renderer->Self(), victims)) {
       victimAreas.push_back(*area);
+    } else if (isBelowAny(renderer->Self(), ofTheRoom)) {
+      withTheRoom.emplace_back(renderer, *area);
     } else {
       others.emplace_back(renderer, *area);
     }
@@ -124,11 +161,11 @@ void WinGlow::SetTheStage() {
     View view;
     std::vector<Rect> bands;
     std::vector<std::pair<Ref<Renderer>, Rect>> lit;
-    std::vector<Ref<Renderer>> sunk;
+    std::vector<std::pair<Ref<Renderer>, Rect>> sunk;
     std::optional<CardPlace> card;
   };
   const auto planFor = [&](const View& view) {
-    Plan plan{.view = view};
+    Plan plan{.view = view, .sunk = withTheRoom};
     // A point of the world under the framed view, where the page's parts will be once the view has moved.
     const auto toFramed = [&](Vec2 point) { return view.ScreenToWorld(now.WorldToScreen(point)); };
     for (const Ref<RectTransform>& band : keepClear) {
@@ -142,11 +179,12 @@ void WinGlow::SetTheStage() {
     };
     for (const auto& [renderer, area] : others) {
       if (std::ranges::any_of(plan.bands, [&](const Rect& band) { return reaches(band, area); })) {
-        plan.sunk.push_back(renderer);
+        plan.sunk.emplace_back(renderer, area);
       } else {
         plan.lit.emplace_back(renderer, area);
       }
     }
+    SinkWhatRestsOn(plan.sunk, plan.lit);
     if (scaleNow <= 0 || plan.bands.size() < 2) return plan;
     const Vec2 size = cardNow * (view.orthographicSize / now.orthographicSize);
     const auto& bands = plan.bands;
@@ -175,14 +213,21 @@ void WinGlow::SetTheStage() {
     }
   }
 
-  for (const Ref<Renderer>& renderer : plan.sunk) renderer->order = dusk->order - 1;
-  if (!plan.card) return;
-  SceneObject& cardObject = card->Self();
-  cardObject.SetLocalScale(Vec3(plan.card->scale, plan.card->scale, 1));
-  // The card lies on the page, which keeps its place on the screen as the view moves.
-  const Vec2 placed = now.ScreenToWorld(plan.view.WorldToScreen(plan.card->center));
-  cardObject.SetPosition({placed, cardObject.Position().z});
-  for (const size_t covered : plan.card->coveredProps) plan.lit[covered].first->order = dusk->order - 1;
+  if (plan.card) {
+    SceneObject& cardObject = card->Self();
+    cardObject.SetLocalScale(Vec3(plan.card->scale, plan.card->scale, 1));
+    // The card lies on the page, which keeps its place on the screen as the view moves.
+    const Vec2 placed = now.ScreenToWorld(plan.view.WorldToScreen(plan.card->center));
+    cardObject.SetPosition({placed, cardObject.Position().z});
+    std::vector<std::pair<Ref<Renderer>, Rect>> covered;
+    std::vector<std::pair<Ref<Renderer>, Rect>> clear;
+    for (size_t i = 0; i < plan.lit.size(); ++i) {
+      (std::ranges::count(plan.card->coveredProps, i) > 0 ? covered : clear).push_back(plan.lit[i]);
+    }
+    SinkWhatRestsOn(covered, clear);
+    plan.sunk.insert(plan.sunk.end(), covered.begin(), covered.end());
+  }
+  for (const auto& [renderer, area] : plan.sunk) renderer->order = dusk->order - 1;
 }
 
 // Chooses the view for the end page, with `reserve` more of the screen's height kept free above the buttons,

@@ -19,9 +19,9 @@ class LevelController;
 // Sets the stage for a win: dusk and turning rays come up between the backdrop and the cast, and the HUD
 // steps aside. As the end page appears, the view glides to frame the victims whole between the page's bands,
 // as far as the backdrop reaches. The victims stay in the light, and so do the props between the bands; a
-// prop that reaches into a band, or lies where the promotion card goes, sinks into the dusk with the
-// backdrop. The card goes where it hides neither the victims nor what stays lit. The next level finds all as
-// it was.
+// prop that reaches into a band, lies where the promotion card goes or stands on the backdrop's own painting
+// sinks into the dusk with the backdrop, and so does what rests on it. The card goes where it hides neither
+// the victims nor what stays lit. The next level finds all as it was.
 class WinGlow final : public Component {
  public:
   void Describe(Fields& fields) override;

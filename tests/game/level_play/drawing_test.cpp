@@ -2,6 +2,7 @@
 #include <span>
 
 #include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
 #include "game/level_play/drawing/draw_mechanic_controller.h"
 #include "game/level_play/drawing/eraser_object.h"
 #include "game/level_play/hud/hint_controller.h"
@@ -123,16 +124,18 @@ using ScratchTest = LevelTest;
 
 TEST_F(ScratchTest, WhatIsCoveredCannotBeUsedUntilEnoughIsRubbedAway) {
   StartShippedLevel("levels/level_24");
-  const auto rubAcross = [this](float y) {
-    Press({-1.1f, y});
-    MoveTo({1.1f, y});
+  // Strokes across the picture, from its middle.
+  const Vec2 middle(Scenes::FindObject("Dust")->Position());
+  const auto rubAcross = [&](float y) {
+    Press(middle + Vec2(-0.8f, y));
+    MoveTo(middle + Vec2(0.8f, y));
     Lift();
   };
-  rubAcross(3);
+  rubAcross(0.85f);
   Tap("Gorgon");
   EXPECT_FALSE(RunUntilWon(6));
 
-  rubAcross(1.3f);
+  rubAcross(-0.6f);
   EXPECT_TRUE(Get<EraserObject>("Dust").IsErased());
   FollowTip();
   EXPECT_TRUE(RunUntilWon());

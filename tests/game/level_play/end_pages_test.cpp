@@ -3,6 +3,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/skeleton/skeleton_graphic.h"
 #include "engine/core/time.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scenes.h"
@@ -15,6 +16,7 @@
 #include "game/level_play/hud/claim_page_ui_manager.h"
 #include "game/level_play/hud/coffin_message.h"
 #include "game/level_play/hud/note_book_controller.h"
+#include "game/level_play/interactables/steps.h"
 #include "game/level_play/runtime/level_initializer.h"
 #include "game/level_play/state/event_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
@@ -205,6 +207,67 @@ TEST_F(EndPagesTest, ThePageAndItsCardKeepClearOfTheVictimAndOfWhatStaysLit) {
       const Rect cardArea = areaOf(*card);
       for (const Rect& area : lit) EXPECT_FALSE(cardArea.Overlaps(area));
       EXPECT_GE(card->LocalScale().x, WinGlow::kSmallestCard);
+    }
+  }
+}
+
+// What did it stays lit and in frame beside the victim, clear of the card, even where it stood in a band;
+// what hangs from a prop that sinks goes down with it, and what only stands before a tall sinking thing does
+// not.
+TEST_F(EndPagesTest, TheMarkedCauseStaysInSightAndWhatHangsFromASinkingPropSinksWithIt) {
+  WriteContent("levels/test.yaml", R"(
+extends: levels/base
+LevelController: {targetSouls: [Victim/Soul]}
+children:
+  Backdrop: {Sprite: {image: rooms/garage}}
+  Victim: {extends: cast/person, at: [0.9, -3], Skeleton: {skin: cook}}
+  Anvil: {at: [-1.3, -3.2], scale: 0.8, Sprite: {image: props/anvil}, InSight: {}}
+  Beam: {at: [-1.6, 3.72], scale: [0.8, 0.75], Sprite: {image: props/rope}}
+  Hook: {at: [-1.6, 2.1], scale: 0.8, Sprite: {image: props/hook}}
+  Glow: {extends: effects/light_shaft, active: true, at: [0.9, 3], scale: [1.1, 1.3]}
+  Sack: {at: [0.9, 0.6], scale: 0.6, Sprite: {image: props/sack}}
+)");
+  for (const glm::ivec2 size : {glm::ivec2{450, 1050}, glm::ivec2{540, 960}, glm::ivec2{768, 1024}}) {
+    SCOPED_TRACE(fmt::format("at {}x{}", size.x, size.y));
+    Screen::Resize(size);
+    LaunchManagers();
+    LevelInitializer::Instance()->addressableLevelDatas = {{0, Template("levels/test")}};
+    NimbrelRemoteEntries& entries = GameDataManager::Entries();
+    entries.orderedLevels = entries.shuffledOrderedLevels = LevelOrder{0};
+    entries.positionYZeroLevels.clear();
+    entries.showCrossPromo = true;
+    entries.crossPromoStartLevel = 13;
+    PlayerPrefsManager::SetCurrentLevel(12);
+    PlayerPrefsManager::SetLatestLevel(12);
+    PlayerPrefsManager::SetShowedCrossPromoCount(0);
+    EnterGame();
+    const int dusk = Scenes::FindObject("Win/Dusk")->Get<Sprite>()->order;
+    FinalBlow(Get<InteractiveTarget>("Victim"), "");
+    ASSERT_TRUE(RunUntilWon());
+    ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Next")); }, 15));
+    app.RunFor(1);
+
+    const auto isLit = [dusk](std::string_view path) { return Get<Sprite>(path).order > dusk; };
+    EXPECT_TRUE(isLit("Anvil"));
+    EXPECT_FALSE(isLit("Beam")) << "it reaches into the title's band";
+    EXPECT_FALSE(isLit("Hook")) << "it hangs from the beam";
+    EXPECT_FALSE(isLit("Glow"));
+    EXPECT_TRUE(isLit("Sack")) << "it stands before the light, not on it";
+
+    const auto areaOf = [](const SceneObject& object) {
+      const Rect area = RectTransform::AreaOf(object);
+      const Vec2 low(object.ToWorld(Vec3(area.min, 0)));
+      const Vec2 high(object.ToWorld(Vec3(area.max, 0)));
+      return Rect{glm::min(low, high), glm::max(low, high)};
+    };
+    const View view = View::Current();
+    const Rect anvil = Get<Sprite>("Anvil").Bounds();
+    for (const Vec2 corner : {anvil.min, anvil.max})
+      EXPECT_TRUE(Screen::Bounds().Contains(view.WorldToScreen(corner)));
+    for (const char* covering : {"EndPage/Safe/Bands/Bottom", "EndPage/Safe/Promos/Big"}) {
+      const Ref<SceneObject> page = Scenes::FindObject(covering);
+      ASSERT_TRUE(page) << covering;
+      EXPECT_FALSE(areaOf(*page).Overlaps(anvil)) << covering;
     }
   }
 }
