@@ -2,12 +2,24 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace morvane {
 
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Mat4 = glm::mat4;
+
+// A sum that stops at the ends of int instead of wrapping. Counts that outlast the run grow by it, so that
+// one which a damaged or hostile save has brought to the largest int stays there.
+constexpr int SaturatingAdd(int value, int added) {
+  const std::int64_t sum = std::int64_t{value} + added;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::lowest(), std::numeric_limits<int>::max()));
+}
 
 // Goes on past `to` when `t` is above 1, which eases that overshoot rely on.
 template <class T>

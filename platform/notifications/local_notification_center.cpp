@@ -140,11 +140,17 @@ NotificationFile& LocalNotificationCenter::State() {
 }
 
 void LocalNotificationCenter::Save() {
-  std::string text = ToJson(State());
-  if (text == savedText) return;
+  std::optional<std::string> text = State().FittedText();
+  if (!text) {
+    Log::Warn(
+        "The local notifications were not saved: they would be larger than 1 MiB, and could not be read "
+        "back");
+    return;
+  }
+  if (*text == savedText) return;
   try {
-    WriteFileAtomically(path, text);
-    savedText = std::move(text);
+    WriteFileAtomically(path, *text);
+    savedText = std::move(*text);
   } catch (const std::system_error& error) {
     Log::Warn("The local notifications were not saved: {}", error.what());
   }

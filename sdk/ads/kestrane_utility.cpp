@@ -1,5 +1,6 @@
 #include "sdk/ads/kestrane_utility.h"
 
+#include "engine/core/math.h"
 #include "platform/firebase/firebase_names.h"
 #include "sdk/ads/ad_texts.h"
 #include "sdk/ads/kestrane.h"
@@ -164,7 +165,8 @@ void KestraneUtility::ProcessAndSendRevenueData(const AdDTO& ad, const AdRevenue
 }
 
 void KestraneUtility::SendImpressionCountEvents() {
-  const int count = Kestrane::InterstitialImpressionCount.Get() + Kestrane::RewardedImpressionCount.Get();
+  const int count =
+      SaturatingAdd(Kestrane::InterstitialImpressionCount.Get(), Kestrane::RewardedImpressionCount.Get());
   if (std::ranges::count(Kestrane::Config().adImpressionCountEventThresholds, count) == 0) return;
 
   const auto send = [count](const Ref<IAnalyticsService>& service) {

@@ -138,6 +138,18 @@ expected=$((expected + 1))
 play "preferences grown to 8 MiB, the launch after" "$work/spoilt" ""
 expected=$((expected - 1))
 no_line "The preferences grown to 8 MiB were read back" "There is no good copy" "$work/spoilt/morvane.log"
+# Notifications just within their limit, which the launch's own channel takes past it: the tray gives way, and
+# the next launch reads them.
+fresh
+ROOM=$((1024 * 1024 - 100)) perl -e \
+  'print q({"permission":1,"displayed":{"1":{"fireTime":0,"title":"), "x" x ($ENV{ROOM} - 60), q("}}})' \
+  >"$work/spoilt/notifications.json"
+play "notifications grown to 1 MiB" "$work/spoilt" \
+  'Left out of the local notifications, which would be larger than 1 MiB: the shown notifications 1 '
+expected=$((expected + 1))
+play "notifications grown to 1 MiB, the launch after" "$work/spoilt" ""
+expected=$((expected - 1))
+no_line "The notifications grown to 1 MiB were read back" "notifications.json are lost" "$work/spoilt/morvane.log"
 # An app-open wait far past any sense, with ads off: the start-up goes on at once, and after the file is gone.
 fresh
 echo '{"showAppOpenAd": true, "appOpenAdWaitDurationAtStart": 3000000, "adsEnabled": false}' \

@@ -2,6 +2,7 @@
 
 #include "engine/animation/skeleton/skeleton_graphic.h"
 #include "engine/content/fields.h"
+#include "engine/core/math.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -80,7 +81,7 @@ void ClaimPageUIManager::SetClaimText(const std::string& levelClaimText) {
 
 void ClaimPageUIManager::Init() {
   // "CurrentLevel" has not moved on yet, so this is the place of the level just won: 1 to 10.
-  const int step = (PlayerPrefsManager::CurrentLevel() + 1) % kStepsInBlock;
+  const int step = SaturatingAdd(PlayerPrefsManager::CurrentLevel(), 1) % kStepsInBlock;
   const int place = step == 0 ? kStepsInBlock : step;
   proggressText->SetText(fmt::format("{}%", place * 10));
   fillImage->fillAmount = static_cast<float>(place) / kStepsInBlock;
@@ -139,7 +140,7 @@ void ClaimPageUIManager::ClaimClicked() {
 void ClaimPageUIManager::RewardedAdWatchedForClaim(RewardedAdType type) {
   if (type != RewardedAdType::Claim || isClaimTaken) return;
   TakeClaim();
-  PlayerPrefsManager::SetPlayerHintCount(PlayerPrefsManager::PlayerHintCount() + 1);
+  PlayerPrefsManager::SetPlayerHintCount(SaturatingAdd(PlayerPrefsManager::PlayerHintCount(), 1));
 }
 
 void ClaimPageUIManager::OnLevel1ClaimClicked() {

@@ -1,3 +1,4 @@
+#include "engine/core/math.h"
 #include "game/level_play/hud/in_game_ui_manager.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
@@ -36,7 +37,7 @@ void InGameUIManager::ActivateCrossPromoCard() {
 void InGameUIManager::ActivateCrossPromoFromDebugConsole() {
   SetPinnedCrossPromoAccordingToOS();
   SetCrossPromoCard();
-  PlayerPrefsManager::SetShowedCrossPromoCount(PlayerPrefsManager::ShowedCrossPromoCount() + 1);
+  PlayerPrefsManager::SetShowedCrossPromoCount(SaturatingAdd(PlayerPrefsManager::ShowedCrossPromoCount(), 1));
 }
 
 void InGameUIManager::SetPinnedCrossPromoAccordingToOS() {

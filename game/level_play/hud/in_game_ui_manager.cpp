@@ -1,6 +1,7 @@
 #include "game/level_play/hud/in_game_ui_manager.h"
 
 #include "engine/content/fields.h"
+#include "engine/core/math.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -110,7 +111,7 @@ void InGameUIManager::OnLevelStarted(const std::string& /*levelName*/) {
 
   const int levelsPlayed =
       isSpecialLevel ? PlayerPrefsManager::FinishedSpecialLevelCount() : PlayerPrefsManager::CurrentLevel();
-  currentLevelNumber = std::min(levelsPlayed, std::numeric_limits<int>::max() - 1) + 1;
+  currentLevelNumber = SaturatingAdd(levelsPlayed, 1);
   levelText = isSpecialLevel ? "SpecialLevel" : "Level";
   if (isSpecialLevel) {
     if (NoteBookController::Exists()) NoteBookController::Instance()->HideNotebook();
@@ -170,7 +171,7 @@ void InGameUIManager::RewardedAdWatched(RewardedAdType type) {
     reportWatched(AdTypeForEvent::RewardedHint);
     TipsButtonPressed();
     if (OwnsDailyHintsItem())
-      PlayerPrefsManager::SetPlayerHintCount(PlayerPrefsManager::PlayerHintCount() + 1);
+      PlayerPrefsManager::SetPlayerHintCount(SaturatingAdd(PlayerPrefsManager::PlayerHintCount(), 1));
   }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/math.h"
 #include "engine/ui/ui_text.h"
 #include "game/level_play/hud/in_game_ui_manager.h"
 #include "game/level_play/runtime/level_initializer.h"
@@ -24,7 +25,7 @@ bool CostsAVideo() {
 void InGameUIManager::SetSpecialLevelText() {
   PlayerPrefsManager::SetIsSpecialLevelPopUpActive(true);
   try {
-    const int64_t number = int64_t{PlayerPrefsManager::FinishedSpecialLevelCount()} + 1;
+    const int number = SaturatingAdd(PlayerPrefsManager::FinishedSpecialLevelCount(), 1);
     specialLevelPopUpText->SetText(fmt::format("{} {}", sdk::Globarin::Get("SpecialLevel"), number));
   } catch (const std::exception&) {
     specialLevelPopUpText->SetText("Welcome Zudaviv Ezuve");

@@ -1,7 +1,6 @@
 #include "game/level_play/runtime/level_manager.h"
 
-#include <limits>
-
+#include "engine/core/math.h"
 #include "engine/graphics/camera.h"
 #include "game/level_play/hud/hint_controller.h"
 #include "game/level_play/hud/in_game_ui_manager.h"
@@ -100,7 +99,7 @@ void LevelManager::LevelCompletedProceedtoNext(bool isReplaying) {
 }
 
 void LevelManager::AdvanceProgress() {
-  if (currentLevelIndex < std::numeric_limits<int>::max()) ++currentLevelIndex;
+  currentLevelIndex = SaturatingAdd(currentLevelIndex, 1);
   PlayerPrefsManager::SetCurrentLevel(currentLevelIndex);
   PlayerPrefsManager::SetLastXPosProgressBarStick(lastPosOfProgressBarStick.x);
 
@@ -111,7 +110,8 @@ void LevelManager::AdvanceProgress() {
   InGameUIManager& hud = *InGameUIManager::Instance();
   if (!hud.isSpecialLevel && !MorvaneRoot::Instance()->isTestBuild) return;
   hud.aSpecialLevelCurrentlyPlayed = true;
-  PlayerPrefsManager::SetFinishedSpecialLevelCount(PlayerPrefsManager::FinishedSpecialLevelCount() + 1);
+  PlayerPrefsManager::SetFinishedSpecialLevelCount(
+      SaturatingAdd(PlayerPrefsManager::FinishedSpecialLevelCount(), 1));
 }
 
 void LevelManager::LoopGame() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/ads/ads_manager.h"
@@ -128,8 +129,7 @@ Routine InitializeManager::InitilazitionCompleted() {
   isInitialized = true;
   OnInitializationCompleted.Raise();
 
-  const int sessions = PlayerPrefsManager::SessionCount();
-  if (sessions < std::numeric_limits<int>::max()) PlayerPrefsManager::SetSessionCount(sessions + 1);
+  PlayerPrefsManager::SetSessionCount(SaturatingAdd(PlayerPrefsManager::SessionCount(), 1));
 }
 
 void InitializeManager::CheckSpecialLevelPopUp() {

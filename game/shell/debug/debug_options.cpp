@@ -5,6 +5,7 @@
 
 #include "engine/console/debug_console.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "game/level_play/hud/in_game_ui_manager.h"
 #include "game/level_play/runtime/level_initializer.h"
 #include "game/level_play/state/player_prefs_manager.h"
@@ -104,7 +105,7 @@ void DebugOptions::SetLevelList(bool isTestBuild) {
 }
 
 void DebugOptions::Give1000Hint() {
-  PlayerPrefsManager::SetPlayerHintCount(PlayerPrefsManager::PlayerHintCount() + kHintGift);
+  PlayerPrefsManager::SetPlayerHintCount(SaturatingAdd(PlayerPrefsManager::PlayerHintCount(), kHintGift));
 }
 
 void DebugOptions::DeleteAllHint() {

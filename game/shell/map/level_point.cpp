@@ -1,6 +1,7 @@
 #include "game/shell/map/level_point.h"
 
 #include "engine/content/fields.h"
+#include "engine/core/math.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -63,14 +64,14 @@ void LevelPoint::SetLevelNumber(int number) {
 
 void LevelPoint::Init() {
   const int current = PlayerPrefsManager::CurrentLevel();
-  const int latest = PlayerPrefsManager::LatestLevel();
+  const int furthestOpen = SaturatingAdd(PlayerPrefsManager::LatestLevel(), 1);
   const Ref<MapManager> map = MapManager::Instance();
-  if (map && levelNumber == current + 1) map->ActiveButtonChanged(Self());
+  if (map && levelNumber == SaturatingAdd(current, 1)) map->ActiveButtonChanged(Self());
   if (map && levelNumber == current) map->PreviousButtonChanged(Self());
-  if (!PlayerPrefsManager::ShowIndicator() && levelNumber == latest + 1) ShowPicture(activeButton);
-  if (levelNumber < latest + 1) ShowPicture(passedButton);
+  if (!PlayerPrefsManager::ShowIndicator() && levelNumber == furthestOpen) ShowPicture(activeButton);
+  if (levelNumber < furthestOpen) ShowPicture(passedButton);
   // A locked button shows its padlock, not its number.
-  levelNumberText->Self().SetActive(IsCoffin() || levelNumber <= latest + 1);
+  levelNumberText->Self().SetActive(IsCoffin() || levelNumber <= furthestOpen);
 }
 
 void LevelPoint::ShowPicture(const Image& picture) const {
@@ -84,7 +85,7 @@ void LevelPoint::MakeButtonActive() {
 
 void LevelPoint::LevelButtonClicked() {
   SoundManager::Instance()->PlaySound(MenuSoundTypes::ButtonClick);
-  if (levelNumber > PlayerPrefsManager::LatestLevel() + 1) return;
+  if (levelNumber > SaturatingAdd(PlayerPrefsManager::LatestLevel(), 1)) return;
   PlayerPrefsManager::SetCurrentLevel(levelNumber - 1);
   if (const auto popup = PlayPopup::Instance()) popup->OpenPopup();
 }

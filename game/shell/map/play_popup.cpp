@@ -1,6 +1,7 @@
 #include "game/shell/map/play_popup.h"
 
 #include "engine/content/fields.h"
+#include "engine/core/math.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -41,7 +42,7 @@ void PlayPopup::Awake() {
 void PlayPopup::Init() {
   popup->SetLocalScale(Vec3(0));
   const std::string level = sdk::Globarin::Get("MapLevel", "LEVEL");
-  levelText->SetText(fmt::format("{} {}", level, PlayerPrefsManager::CurrentLevel() + 1));
+  levelText->SetText(fmt::format("{} {}", level, SaturatingAdd(PlayerPrefsManager::CurrentLevel(), 1)));
 }
 
 bool PlayPopup::IsOpen() const {

@@ -1,16 +1,14 @@
 #include "game/shell/rewards/reward_types.h"
 
-#include <limits>
-
+#include "engine/core/math.h"
 #include "game/level_play/state/player_prefs_manager.h"
 
 namespace morvane::game {
 
 void GrantReward(const SingleReward& reward) {
   if (reward.rewardType != RewardTypes::Hint) return;
-  const int owned = PlayerPrefsManager::PlayerHintCount();
-  const int room = std::numeric_limits<int>::max() - owned;
-  PlayerPrefsManager::SetPlayerHintCount(owned + std::min(reward.rewardCount, room));
+  PlayerPrefsManager::SetPlayerHintCount(
+      SaturatingAdd(PlayerPrefsManager::PlayerHintCount(), reward.rewardCount));
 }
 
 void RewardsManager::Describe(Fields& fields) {

@@ -1,5 +1,6 @@
 #include "sdk/ads/facades/ad_facade.h"
 
+#include "engine/core/math.h"
 #include "sdk/ads/kestrane.h"
 #include "sdk/ads/kestrane_utility.h"
 #include "sdk/foundation/framework/managers/internet_connection_manager.h"
@@ -72,7 +73,7 @@ void AdFacade<Relay>::OnAdDataObtained(const AdRecord& ad) {
 template <class Relay>
 void AdFacade<Relay>::OnRevenueDataObtained(const AdRecord& ad, const AdRevenueRecord& revenue) {
   Relay::OnRevenueDataObtained(ad, revenue);
-  if (const auto* count = traits.impressionCount) count->Set(count->Get() + 1);
+  if (const auto* count = traits.impressionCount) count->Set(SaturatingAdd(count->Get(), 1));
   if (ad && revenue)
     KestraneUtility::ProcessAndSendRevenueData(*ad, *revenue, Kestrane::Config().*traits.revenueEvents);
   if (traits.sendsImpressionCountEvents) KestraneUtility::SendImpressionCountEvents();

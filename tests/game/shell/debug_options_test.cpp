@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/console/debug_console.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/scenes.h"
@@ -90,6 +92,10 @@ TEST_F(DebugOptionsTest, HintsAreGivenAndTakenAway) {
   EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), before + 1000);
   Press("Delete All Hint", "DeleteAllHint");
   EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), 0);
+
+  PlayerPrefsManager::SetPlayerHintCount(std::numeric_limits<int>::max() - 10);
+  Press("1000 Hint", "Give1000Hint");
+  EXPECT_EQ(PlayerPrefsManager::PlayerHintCount(), std::numeric_limits<int>::max()) << "the gift stops there";
 }
 
 TEST_F(DebugOptionsTest, TheLevelListSwitchesAtOnce) {

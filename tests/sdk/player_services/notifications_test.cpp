@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/core/preferences.h"
 #include "engine/core/time.h"
 #include "sdk/player_services/notifications/wendrel.h"
@@ -103,6 +105,37 @@ TEST_F(NotificationsTest, DeliversWhenDueAndRepeatsOnTheBeatAfterALongAbsence) {
   }
   Wendrel::CancelAllDisplayedNotifications();
   EXPECT_THAT(Notifications().Device().displayed, IsEmpty());
+}
+
+// The device keeps no more than a launch reads: the tray gives way first, then the schedule, the largest of
+// each first, and the log names what went.
+TEST_F(NotificationsTest, TheDeviceWritesOnlyWhatTheNextLaunchReads) {
+  StartModule<Wendrel>();
+  platform::LocalNotificationCenter& device = Notifications();
+  device.RegisterNotificationChannel({.id = "big"});
+  const DateTime due = Tomorrow() + 12h;
+  const auto schedule = [&device](int id, size_t kilobytes, DateTime at) {
+    device.SendNotificationWithExplicitID({.title = std::string(kilobytes * 1000, 'x'), .fireTime = at},
+                                          "big", id);
+  };
+  for (const auto& [id, kilobytes] : {std::pair{1, 400}, {2, 100}, {3, 300}}) schedule(id, kilobytes, due);
+  WaitUntil(due);
+  app.RunFor(1.5);
+  ASSERT_EQ(device.Device().displayed.size(), 3u);
+
+  schedule(4, 400, due + 24h);
+  EXPECT_EQ(app.Logged().Take("the shown notifications 1 ("), 1);
+  schedule(5, 900, due + 48h);
+  EXPECT_EQ(app.Logged().Take("the shown notifications 3, 2 ("), 1);
+  EXPECT_EQ(app.Logged().Take("the scheduled notifications 5 ("), 1) << "then the largest of the schedule";
+  EXPECT_LE(std::filesystem::file_size(data.Path() / "notifications.json"),
+            platform::NotificationFile::kMaxBytes);
+
+  StartModule<Wendrel>();
+  EXPECT_FALSE(app.Logged().Contains("are lost"));
+  EXPECT_THAT(Notifications().Device().displayed, IsEmpty());
+  EXPECT_EQ(Notifications().Device().scheduled.size(), 1u);
+  EXPECT_TRUE(Notifications().IsScheduled(4));
 }
 
 TEST_F(NotificationsTest, AClickSendsTheEventThatItsDataNames) {
