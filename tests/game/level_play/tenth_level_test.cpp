@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/backend.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/control.h"
 #include "engine/ui/ui_probe.h"
@@ -109,7 +110,9 @@ struct Doing {
     VideosFailToShow,
     VideosComeLate,  // Shown 1.5 s after they were asked for.
     VideosFailLate,  // Failing 1.5 s after they were asked for.
-    QuitDuringTheVideo
+    QuitDuringTheVideo,
+    BackKey,    // The device's back key, which closes a video that can be closed.
+    AwayAWhile  // The game loses the focus for 2 s and comes back.
   } what;
   double after = 0;
 };
@@ -171,6 +174,19 @@ class OfferTest : public TenthLevelTest, public testing::WithParamInterface<Offe
       case Doing::QuitDuringTheVideo:
         ASSERT_TRUE(FindPressable("SkipAd")) << "no video on the screen";
         app.Launch();
+        break;
+      case Doing::BackKey:
+        Input::Post(KeyChanged{Key::Escape, true});
+        app.Step();
+        Input::Post(KeyChanged{Key::Escape, false});
+        app.Step();
+        break;
+      case Doing::AwayAWhile:
+        app.SetFocus(false);
+        app.SetPaused(true);
+        app.RunFor(2);
+        app.SetPaused(false);
+        app.SetFocus(true);
         break;
     }
   }
@@ -335,6 +351,45 @@ std::vector<OfferCase> OfferCases() {
        2},
       {"GameClosedDuringTheVideo", "next", true, {{Play, kInTheIdle}, {QuitDuringTheVideo, 1}}, SpecialLevel},
   };
+  cases.push_back(
+      {"AwayDuringTheOfferThenNoThanks", "next", true, {{AwayAWhile, kInTheIdle}, {NoThanks, 0.5}}, EndPage});
+  cases.push_back({"AwayDuringTheOfferThenPlayAndWatched",
+                   "next",
+                   true,
+                   {{AwayAWhile, kInTheIdle}, {Play, 0.5}, {WatchVideo}},
+                   SpecialLevel});
+  cases.push_back({"AwayDuringTheVideoThenWatched",
+                   "next",
+                   true,
+                   {{Play, kInTheIdle}, {AwayAWhile, 1}, {WatchVideo}},
+                   SpecialLevel});
+  cases.push_back({"AwayDuringTheVideoThenClosedEarlyAndNoThanks",
+                   "next",
+                   true,
+                   {{Play, kInTheIdle}, {AwayAWhile, 1}, {SkipVideo, 0.5}, {NoThanks, 0.5}},
+                   EndPage});
+  cases.push_back(
+      {"BackKeyOnTheOfferThenNoThanks", "next", false, {{BackKey, kInTheIdle}, {NoThanks, 0.5}}, EndPage});
+  cases.push_back(
+      {"BackKeyAsItOpensThenPlay", "next", false, {{BackKey, kAsItOpens}, {Play, 0.5}}, SpecialLevel});
+  cases.push_back({"BackKeyClosesTheVideoThenNoThanks",
+                   "next",
+                   true,
+                   {{Play, kInTheIdle}, {BackKey, 3}, {NoThanks, 0.5}},
+                   EndPage});
+  cases.push_back({"BackKeyClosesTheVideoThenAnotherWatched",
+                   "claim",
+                   true,
+                   {{Play, kInTheIdle}, {BackKey, 3}, {Play, 1}, {WatchVideo}},
+                   SpecialLevel});
+  cases.push_back({"VideoClosedEarlyThenNoThanksAndTheRatePrompt",
+                   "claim",
+                   true,
+                   {{Play, kInTheIdle}, {SkipVideo, 1}, {NoThanks, 0.5}},
+                   EndPage,
+                   true});
+  cases.push_back({"NoThanksAndTheRatePrompt", "claim", false, {{NoThanks, kInTheIdle}}, EndPage, true});
+  cases.push_back({"NoThanksAndTheRatePrompt", "map", false, {{NoThanks, kInTheIdle}}, EndPage, true});
   cases.push_back({"NoThanksAndTheRatePrompt", "next", false, {{NoThanks, kInTheIdle}}, EndPage, true});
   cases.push_back({"VideoClosedEarlyThenNoThanksAndTheRatePrompt",
                    "map",
