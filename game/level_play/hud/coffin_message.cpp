@@ -1,9 +1,10 @@
 #include "game/level_play/hud/coffin_message.h"
 
+#include <algorithm>
+
 #include "engine/content/fields.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/level_play/runtime/level_initializer.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
 
@@ -27,16 +28,15 @@ void InGameCoffinMessageController::OnEnable() {
   SetTenLevelMessage();
 }
 
-// The first block's record is the first, as on the map, so that a coffin says the same in both places. Past
-// the end of the order the blocks begin again.
-int InGameCoffinMessageController::RecordIndex(int currentLevel, int levelsInOrder) {
-  return (levelsInOrder > 0 ? currentLevel % levelsInOrder : currentLevel) / kLevelsInBlock;
+// The first block's record is the first, as on the map, so that a coffin says the same in both places. The
+// map goes by the levels' numbers, which go on past the end of the order when its levels come round again, so
+// the record does too.
+int InGameCoffinMessageController::RecordIndex(int currentLevel) {
+  return std::max(currentLevel, 0) / kLevelsInBlock;
 }
 
 void InGameCoffinMessageController::SetTenLevelMessage() {
-  const auto initializer = LevelInitializer::Instance();
-  const int levels = initializer ? static_cast<int>(initializer->activeOrderedLevels.size()) : 0;
-  const size_t index = RecordIndex(PlayerPrefsManager::CurrentLevel(), levels);
+  const size_t index = RecordIndex(PlayerPrefsManager::CurrentLevel());
   titleText->SetText("");
   explanationText->SetText("");
 

@@ -20,8 +20,8 @@ class InGameCoffinMessageController final : public Component {
 
   void SetTenLevelMessage();
 
-  // The record that belongs to the block being finished.
-  static int RecordIndex(int currentLevel, int levelsInOrder);
+  // The record that belongs to the block being finished: the one the map shows for its coffin.
+  static int RecordIndex(int currentLevel);
 
  private:
   void OnEnable() override;

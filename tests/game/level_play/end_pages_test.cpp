@@ -467,12 +467,21 @@ TEST_F(EndPagesTest, TheNotebookWaitsForTheDailyRewardAndTheFirstLevelsFreeTipWa
 }
 
 TEST_F(EndPagesTest, TheCoffinsMessageBelongsToTheBlockBeingFinished) {
-  // The same record as the map shows for that coffin: the first for the first block.
-  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(9, 250), 0);
-  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(29, 250), 2);
-  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(249, 250), 24);
-  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(259, 250), 0);
-  EXPECT_EQ(InGameCoffinMessageController::RecordIndex(19, 0), 1);
+  // The same record as the map shows for that coffin, which goes by the level's number: the first for the
+  // first block, and on past the end of the order, where the levels come round again but the numbers go on.
+  for (const int currentLevel : {9, 29, 49, 59, 129}) {
+    SCOPED_TRACE(fmt::format("the end page of level {}", currentLevel + 1));
+    StartAt(currentLevel, [](NimbrelRemoteEntries& entries) {
+      entries.tenLevelsCoffinMessageData.clear();
+      for (int level = 10; level <= 250; level += 10)
+        entries.tenLevelsCoffinMessageData.push_back(
+            {.level = level, .title = fmt::format("Coffin {}", level)});
+    });
+    const Ref<SceneObject> message = Scenes::FindObject("Hud/CoffinMessage", Search::All);
+    message->SetActive(true);
+    EXPECT_EQ(message->FindChild("Panel/ImageAndText/Title")->Get<UiText>()->GetText(),
+              fmt::format("Coffin {}", currentLevel + 1));
+  }
 
   StartAt(19, [](NimbrelRemoteEntries& entries) {
     entries.tenLevelsCoffinMessageData = {{},
