@@ -36,14 +36,15 @@ int InGameCoffinMessageController::RecordIndex(int currentLevel) {
 }
 
 void InGameCoffinMessageController::SetTenLevelMessage() {
-  const size_t index = RecordIndex(PlayerPrefsManager::CurrentLevel());
   titleText->SetText("");
   explanationText->SetText("");
 
   const std::vector<TenLevelCoffinMessageConfig>& messages =
       GameDataManager::Entries().tenLevelsCoffinMessageData;
-  if (index >= messages.size()) return;
-  const TenLevelCoffinMessageConfig& message = messages[index];
+  if (messages.empty()) return;
+  // Past the map's last coffin the records begin again, so that every tenth end page still has its message.
+  const TenLevelCoffinMessageConfig& message =
+      messages[static_cast<size_t>(RecordIndex(PlayerPrefsManager::CurrentLevel())) % messages.size()];
   titleText->SetText(message.title);
   explanationText->SetText(message.text);
   if (message.imageNo >= 1 && message.imageNo <= std::ssize(sprites))

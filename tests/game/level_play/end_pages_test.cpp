@@ -469,7 +469,7 @@ TEST_F(EndPagesTest, TheNotebookWaitsForTheDailyRewardAndTheFirstLevelsFreeTipWa
 TEST_F(EndPagesTest, TheCoffinsMessageBelongsToTheBlockBeingFinished) {
   // The same record as the map shows for that coffin, which goes by the level's number: the first for the
   // first block, and on past the end of the order, where the levels come round again but the numbers go on.
-  for (const int currentLevel : {9, 29, 49, 59, 129}) {
+  for (const int currentLevel : {9, 29, 49, 59, 129, 249, 259}) {
     SCOPED_TRACE(fmt::format("the end page of level {}", currentLevel + 1));
     StartAt(currentLevel, [](NimbrelRemoteEntries& entries) {
       entries.tenLevelsCoffinMessageData.clear();
@@ -479,8 +479,9 @@ TEST_F(EndPagesTest, TheCoffinsMessageBelongsToTheBlockBeingFinished) {
     });
     const Ref<SceneObject> message = Scenes::FindObject("Hud/CoffinMessage", Search::All);
     message->SetActive(true);
+    // Past the map's last coffin, at 250, the records begin again.
     EXPECT_EQ(message->FindChild("Panel/ImageAndText/Title")->Get<UiText>()->GetText(),
-              fmt::format("Coffin {}", currentLevel + 1));
+              fmt::format("Coffin {}", (currentLevel % 250) + 1));
   }
 
   StartAt(19, [](NimbrelRemoteEntries& entries) {
