@@ -11,8 +11,9 @@ rm -rf "$logs"
 mkdir -p "$logs"
 scratch=$(mktemp -d)
 lanes=()
+step_job=""  # The step that this shell runs itself, in a process group of its own.
 stop_lanes() {
-  for lane in "${lanes[@]}"; do kill -TERM -- "-$lane" 2>/dev/null || true; done
+  for lane in "${lanes[@]}" $step_job; do kill -TERM -- "-$lane" 2>/dev/null || true; done
   wait || true
 }
 trap 'stop_lanes; rm -rf "$scratch"' EXIT
@@ -27,7 +28,9 @@ step() {
   shift
   # In the background, so that a function's commands still stop it at their first failure.
   "$@" >"$log" 2>&1 &
+  step_job=$!
   wait $! || status=$?
+  step_job=""
   if ((status)); then
     printf '\n== FAILED (status %d): %s, after %d s. It said:\n' "$status" "$name" $((SECONDS - start)) >&2
     cat "$log" >&2
@@ -84,6 +87,8 @@ campaigns() {
   for page in next map claim; do
     campaign "abort-$page" --levels 11 --special abort --page "$page"
   done
+  # And where earlier launches cached a remote configuration that gives special levels free.
+  campaign "alternate-next" --levels 11 --special abort
   # Refused consent: Firebase hears of the consent and of nothing else.
   local journal=$playthroughs/refused/analytics.jsonl heard
   expect_line "After a refusal, the journal holds the consent platform's answer" '"service":"usercentrics"' "$journal"

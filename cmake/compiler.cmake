@@ -35,8 +35,10 @@ if(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # Without the sloppiness and the timestamp, ccache gives up on every file that uses the precompiled header.
   # With the base folder the commands name the checkout's files by relative paths, and the debug information
   # names "." as its folder, so that another checkout of the same code builds from the same cache.
+  # In the depend mode a file that is not in the cache is compiled once, not run through the preprocessor
+  # first: the compiler's list of headers makes the cache's key.
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros
-      "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE}")
+      "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 "${CCACHE}")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -fdebug-compilation-dir=.)
 endif()
 

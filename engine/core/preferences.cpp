@@ -252,10 +252,10 @@ void Preferences::DeleteAll() {
   Changed();
 }
 
-void Preferences::Save() {
+Task<std::monostate> Preferences::Save() {
   store->saveAt.reset();
-  Workers::Run([file = store->file, values = store->values, backup = BackupValues(),
-                revision = store->revision] { file->Write(values, backup, revision); });
+  return Workers::Run([file = store->file, values = store->values, backup = BackupValues(),
+                       revision = store->revision] { file->Write(values, backup, revision); });
 }
 
 void Preferences::Open(const std::filesystem::path& folder) {

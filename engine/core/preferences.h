@@ -4,6 +4,9 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <variant>
+
+#include "engine/core/task.h"
 
 namespace morvane {
 
@@ -30,8 +33,9 @@ class Preferences {
   static void Delete(std::string_view key);
   static void DeleteAll();
 
-  // Starts writing now. It does not wait for the disk.
-  static void Save();
+  // Starts writing now. It does not wait for the disk: the task ends once the disk has what was set until
+  // now, or the write failed, as the log then says.
+  static Task<std::monostate> Save();
 
  private:
   friend class Application;

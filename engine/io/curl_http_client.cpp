@@ -66,13 +66,17 @@ class Transfer {
   }
 
   HttpResponse Response(CURLcode result) {
-    if (result == CURLE_WRITE_ERROR) return HttpResponse::TooLarge(sizeLimit);
+    long status = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    // The page of an error counts as the error, however large it is.
+    if (result == CURLE_WRITE_ERROR) {
+      return status >= 300 ? HttpResponse::Answered(static_cast<int>(status), {})
+                           : HttpResponse::TooLarge(sizeLimit);
+    }
     if (result == CURLE_OPERATION_TIMEDOUT) return HttpResponse::TimedOut();
     if (result != CURLE_OK) return HttpResponse::Failed(curl_easy_strerror(result));
 
-    long status = 0;
     const char* contentType = nullptr;
-    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(Handle(), CURLINFO_CONTENT_TYPE, &contentType);
     return HttpResponse::Answered(static_cast<int>(status), std::move(body), contentType ? contentType : "");
   }

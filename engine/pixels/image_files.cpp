@@ -22,39 +22,47 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t leng
   return value;
 }
 
-glm::uvec2 PngSize(std::string_view bytes) {
-  return {BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+ImageHeader PngHeader(std::string_view bytes) {
+  return {.size = {BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)},
+          .decodable = bytes.size() >= 16 && bytes.substr(12, 4) == "IHDR"};
 }
 
-// Walks the segments up to the one that starts the frame.
-glm::uvec2 JpegSize(std::string_view bytes) {
+// Walks the segments up to the one that starts the frame. Of the ways of coding a frame, the decoder has the
+// baseline, extended and progressive ones, with Huffman or arithmetic coding, of 8 bits.
+ImageHeader JpegHeader(std::string_view bytes) {
   for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF;) {
     const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
     const bool startsFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (startsFrame) return {BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+    if (startsFrame) {
+      const bool decoded =
+          marker == 0xC0 || marker == 0xC1 || marker == 0xC2 || marker == 0xC9 || marker == 0xCA;
+      return {.size = {BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)},
+              .decodable = decoded && BigEndian(bytes, at + 4, 1) == 8};
+    }
     at += marker == 0xFF ? 1 : 2 + BigEndian(bytes, at + 2, 2);
   }
-  return {0, 0};
+  return {};
 }
 
 }  // namespace
 
-std::optional<glm::uvec2> ImageHeaderSize(std::string_view bytes) {
+std::optional<ImageHeader> ReadImageHeader(std::string_view bytes) {
   const bool isPng = bytes.starts_with(kPngSignature);
   if ((!isPng && !bytes.starts_with(kJpegSignature)) || bytes.size() > INT_MAX) return std::nullopt;
-  const glm::uvec2 size = isPng ? PngSize(bytes) : JpegSize(bytes);
-  if (std::min(size.x, size.y) == 0) return std::nullopt;
-  return size;
+  const ImageHeader header = isPng ? PngHeader(bytes) : JpegHeader(bytes);
+  if (std::min(header.size.x, header.size.y) == 0) return std::nullopt;
+  return header;
 }
 
-bool FitsTexture(glm::uvec2 size) {
-  return std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= Bitmap::kLongestSide;
+bool CanBeTexture(const ImageHeader& header) {
+  const glm::uvec2 size = header.size;
+  return header.decodable && std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= Bitmap::kLongestSide;
 }
 
 std::optional<Bitmap> DecodeImage(std::string_view bytes) {
   // A few bytes from the network can claim gigabytes of pixels, so the size is read before the decoder runs.
-  const std::optional<glm::uvec2> size = ImageHeaderSize(bytes);
-  if (!size || !FitsTexture(*size)) return std::nullopt;
+  const std::optional<ImageHeader> header = ReadImageHeader(bytes);
+  if (!header || !CanBeTexture(*header)) return std::nullopt;
   const bool isPng = bytes.starts_with(kPngSignature);
 
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(

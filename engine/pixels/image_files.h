@@ -8,11 +8,19 @@
 
 namespace morvane {
 
-// The width and height that the header of a PNG or JPEG file gives. Nothing for any other format, or a header
-// that is cut short. It reads no pixels, so it costs next to nothing; the pixels may still be damaged.
-std::optional<glm::uvec2> ImageHeaderSize(std::string_view bytes);
-// Whether a picture of that size can be a texture.
-bool FitsTexture(glm::uvec2 size);
+// What the header of a PNG or JPEG file says.
+struct ImageHeader {
+  glm::uvec2 size;
+  // Whether the decoder reads pictures coded so. It reads no lossless, hierarchical or 12-bit JPEG, and no
+  // PNG whose first chunk is not its header.
+  bool decodable = true;
+};
+
+// Nothing for any other format, or a header that is cut short. It reads no pixels, so it costs next to
+// nothing; the pixels may still be damaged.
+std::optional<ImageHeader> ReadImageHeader(std::string_view bytes);
+// Whether a picture with that header can be decoded into a texture.
+bool CanBeTexture(const ImageHeader& header);
 
 // Decodes the bytes of a PNG or JPEG file. Gives nothing for any other format, for damaged data and for a
 // picture too large to be a texture.

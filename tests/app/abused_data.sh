@@ -19,7 +19,8 @@ cleanup() {
 trap cleanup EXIT
 trap "exit 1" INT TERM
 
-"$playtest" campaign --data-dir "$work/good" --levels 14 >/dev/null
+"$playtest" campaign --data-dir "$work/good" --levels 14 >"$work/out" 2>&1 ||
+  fail "The game did not win 14 levels on an empty data folder" "$work/out"
 rm "$work/good/morvane.log"
 
 latest() { grep -ao '"LatestLevel": [0-9]*' "$1/preferences.json" | grep -o '[0-9]*$' || true; }
@@ -55,7 +56,8 @@ fresh() {
 }
 
 fresh
-"$playtest" campaign --data-dir "$work/spoilt" --levels 1 >/dev/null
+"$playtest" campaign --data-dir "$work/spoilt" --levels 1 >"$work/out" 2>&1 ||
+  fail "The game did not win one more level on an unspoilt copy" "$work/out"
 expected=$(latest "$work/spoilt")
 
 # NAME | what the log says | how the folder is spoilt, in it
@@ -113,15 +115,18 @@ for value in '"14"' '"five"' -3 1e308 9223372036854775808 null '[14]'; do
     for key in $keys; do sed -i -E "s/\"$key\": [0-9]+/\"$key\": $value/" "$work/spoilt/preferences.json"; done
     play "$keys saved as $value" "$work/spoilt" \
       "\"(${keys// /|})\" (cannot be read( as a number|: )|is a number written as a text)"
-    copied=$(grep -ao '"LatestLevel": [0-9]*' "$work/spoilt/preferences.json.backup" | grep -o '[0-9]*$')
-    [[ $copied == "$expected" ]] || fail "With $keys saved as $value the copy's latest level is $copied"
+    copied=$(grep -ao '"LatestLevel": [0-9]*' "$work/spoilt/preferences.json.backup" | grep -o '[0-9]*$' || true)
+    [[ $copied == "$expected" ]] ||
+      fail "With $keys saved as $value the latest level in preferences.json.backup is ${copied:-missing}, not $expected" \
+        "$work/out"
   done
 done
 # A notification store that is not Base64 is made anew, as a damaged one is.
 fresh
 sed -i -E 's/^\{$/{\n  "Wendrel": "cut*short",/' "$work/spoilt/preferences.json"
 play "a notification store that is not Base64" "$work/spoilt" "Error raised at deserialization process"
-grep -aq "\[Wendrel\] Initialization completed" "$work/spoilt/morvane.log" || fail "The notifications did not start"
+expect_line "With a notification store that is not Base64, the notifications start" "\[Wendrel\] Initialization completed" \
+  "$work/spoilt/morvane.log"
 # Preferences grown to the limit: the largest value gives way, and the next launch reads them.
 fresh
 for file in preferences.json preferences.json.backup; do
@@ -132,7 +137,7 @@ play "preferences grown to 8 MiB" "$work/spoilt" 'The preference "junk" is left 
 expected=$((expected + 1))
 play "preferences grown to 8 MiB, the launch after" "$work/spoilt" ""
 expected=$((expected - 1))
-! grep -aq "There is no good copy" "$work/spoilt/morvane.log" || fail "The preferences written were not read back"
+no_line "The preferences grown to 8 MiB were read back" "There is no good copy" "$work/spoilt/morvane.log"
 # An app-open wait far past any sense, with ads off: the start-up goes on at once, and after the file is gone.
 fresh
 echo '{"showAppOpenAd": true, "appOpenAdWaitDurationAtStart": 3000000, "adsEnabled": false}' \
@@ -185,6 +190,7 @@ play "a remote table of 50 MB" "$work/spoilt" "remote_config.json is larger than
 # Downloads from a server on this machine: pictures of 30 MB, one that is no picture, and more than a card
 # can show. A stray download, as a killed launch leaves it, goes too.
 picture=$(find "$work/good" -maxdepth 1 -regextype egrep -regex '.*/[0-9a-f-]{36}' -size -100k | head -n 1)
+[[ -n $picture ]] || fail "The campaign of 14 levels left no promotion picture under 100 KiB in $work/good to serve"
 perl -MIO::Socket::INET -e '
   my $server = IO::Socket::INET->new(LocalAddr => "127.0.0.1", LocalPort => 0, Listen => 64, ReuseAddr => 1)
     or die "no socket: $!";
@@ -205,6 +211,7 @@ perl -MIO::Socket::INET -e '
   }' "$picture" >"$work/port" &
 server=$!
 for _ in $(seq 100); do [[ -s $work/port ]] && break; sleep 0.1; done
+[[ -s $work/port ]] || fail "The picture server did not say its port within 10 s"
 base="http://127.0.0.1:$(cat "$work/port")"
 urls="\"$base/junk\""
 for n in $(seq 20); do urls+=", \"$base/huge/$n\""; done
@@ -245,7 +252,8 @@ full_disk() {
   cp -a "$work/good/preferences.json" "$work/good/preferences.json.backup" "$work/good/Languages" "$small/"
   cp -a "$small/." "$roomy/"
   for launch in 1 2 3 4 5 6; do
-    "$playtest" campaign --data-dir "$roomy" --levels 1 >/dev/null
+    "$playtest" campaign --data-dir "$roomy" --levels 1 >"$work/out" 2>&1 ||
+      fail "The game did not win a level on a roomy disk, launch $launch" "$work/out"
     expected=$(latest "$roomy")
     play "a full disk, launch $launch" "$small" ""
   done
@@ -264,7 +272,8 @@ fresh
 namespace=(unshare --mount)
 ((EUID == 0)) || namespace=(unshare --user --map-root-user --mount)
 disk="and on a full disk"
-if ! refusal=$("${namespace[@]}" true 2>&1); then
+mkdir "$work/probe"
+if ! refusal=$("${namespace[@]}" mount -t tmpfs -o size=4k tmpfs "$work/probe" 2>&1); then
   ((EUID != 0)) || fail "Root was refused a mount namespace for the full disk: $refusal"
   echo "Skipped: a full disk. This machine gives no user a mount namespace of its own: $refusal"
   disk="but not on a full disk (skipped)"

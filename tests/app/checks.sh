@@ -30,9 +30,11 @@ expect_line() {
 # no_line WHAT PATTERN FILE...: the files are there, and no line of them matches the extended PATTERN, or WHAT
 # has failed.
 no_line() {
-  local file found
+  local file found status=0
   for file in "${@:3}"; do [[ -f $file ]] || fail "$1: there is no $file to look in"; done
-  found=$(grep -aE -- "$2" "${@:3}") || return 0
+  found=$(grep -aE -- "$2" "${@:3}" 2>&1) || status=$?
+  ((status != 1)) || return 0
+  ((status == 0)) || fail "$1: ${*:3} could not be read: $found"
   fail "$1: ${*:3} has lines that match \"$2\":
 $found"
 }

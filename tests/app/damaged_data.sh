@@ -17,7 +17,8 @@ play() {
     fail "The game did not win a level with $2" "$work/out"
 }
 
-"$playtest" campaign --data-dir "$work/good" --levels 2 >/dev/null
+"$playtest" campaign --data-dir "$work/good" --levels 2 >"$work/out" 2>&1 ||
+  fail "The game did not win two levels on an empty data folder" "$work/out"
 rm "$work/good/morvane.log"
 
 spoil() {
@@ -27,6 +28,7 @@ spoil() {
 }
 
 files=$(cd "$work/good" && find . -type f -printf '%P\n' | sort)
+[[ $files == *preferences.json* ]] || fail "Two levels won left no preferences.json in $work/good, but: $files"
 for file in $files; do
   spoil "$file"
   play "$work/spoilt" "garbage in $file"

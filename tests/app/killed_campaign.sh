@@ -22,14 +22,17 @@ saved_level() {
   echo "${level:-0}"
 }
 
+checked=0
 for ((round = 1; round <= rounds; round++)); do
-  moment=$(printf '0.%03d' $((RANDOM % 1000)))
+  # Drawn here, not in a subshell: each subshell draws from a fresh seed of its own.
+  printf -v moment '0.%03d' $((RANDOM % 1000))
   "$playtest" campaign --data-dir "$data" --levels 30 >/dev/null 2>&1 &
   pid=$!
   sleep "$moment"
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   [[ -e $data/preferences.json ]] || continue
+  checked=$((checked + 1))
 
   killed="Round $round, killed after $moment s"
   saved=$(saved_level)
@@ -41,3 +44,5 @@ for ((round = 1; round <= rounds; round++)); do
   ((saved_after >= saved)) ||
     fail "$killed: LatestLevel was $saved when the game was killed, and $saved_after after a relaunch" "$work/out"
 done
+((checked)) || fail "No round saved anything before it was killed, so no relaunch was checked"
+echo "$checked of $rounds killed campaigns relaunched with their progress"

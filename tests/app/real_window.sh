@@ -22,7 +22,7 @@ mkdir "$work/screen"
 exec {displayfd}<> <(:)
 Xvfb -displayfd "$displayfd" -screen 0 1080x1920x24 -nolisten tcp -fbdir "$work/screen" &
 pids+=($!)
-read -r -t 30 -u "$displayfd" number
+read -r -t 30 -u "$displayfd" number || fail "Xvfb gave no display within 30 s"
 export DISPLAY=:$number
 screen=$work/screen/Xvfb_screen0
 
@@ -48,7 +48,11 @@ launch() {
 }
 
 # count PATTERN FILE: how many lines of FILE match the extended PATTERN, 0 while there is no FILE.
-count() { grep -acE -- "$1" "$2" 2>/dev/null || true; }
+count() {
+  local lines
+  lines=$(grep -acE -- "$1" "$2" 2>/dev/null || true)
+  echo "${lines:-0}"
+}
 
 # await_line WHAT PATTERN FILE [N]: waits until N lines (by default 1) of FILE match the extended PATTERN.
 await_line() {
@@ -76,6 +80,7 @@ colours() {
 # near RRGGBB RRGGBB: the two colours are alike, as the renderers of two machines may differ.
 near() {
   local channel difference
+  [[ $1 =~ ^[0-9a-f]{6}$ && $2 =~ ^[0-9a-f]{6}$ ]] || return 1  # No colour read is like none.
   for channel in 0 2 4; do
     difference=$((16#${1:channel:2} - 16#${2:channel:2}))
     ((difference * difference <= 24 * 24)) || return 1
@@ -125,7 +130,7 @@ saved_level() {
 }
 
 stop() {
-  kill -TERM "$game_pid"
+  kill -TERM "$game_pid" 2>/dev/null || fail "The game had stopped before it was told to quit" "$work/game.out"
   wait "$game_pid" || fail "The game did not quit cleanly on SIGTERM" "$work/game.out"
 }
 
@@ -156,8 +161,8 @@ launch
 await_line "a level, after a relaunch" "$shown" "$journal" 3
 await_colour "the level's notebook button, after a relaunch" "${notebook_button[@]}"
 [[ $(last_shown) == "$(saved_level)" ]] ||
-  fail "After a relaunch the journal says that level $(last_shown) of the order is shown, but $(saved_level) is saved" \
-    "$work/game.out"
+  fail "After a relaunch the journal says that level $(last_shown) of the order is shown, but $(saved_level) is saved.\
+ The screen is in $(shoot)." "$work/game.out"
 shown_now=$(colours "${backdrop[@]}")
 alike "$shown_now" "$second_level" ||
   fail "After a relaunch the game shows another level than the saved one: its backdrop has the colours \

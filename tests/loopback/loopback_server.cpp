@@ -31,7 +31,8 @@ struct LoopbackServer::State {
     std::unique_lock lock(mutex);
     requests.push_back(Noted(request));
     const Reply reply = replies.contains(request.path) ? replies.at(request.path) : Reply{.status = 404};
-    if (reply.hangs) closed.wait(lock, [this] { return closing; });
+    if (reply.hangs) changed.wait(lock, [this] { return closing; });
+    if (reply.held) changed.wait(lock, [&] { return closing || !replies.at(request.path).held; });
 
     response.status = reply.status;
     if (reply.cutOff) {
@@ -47,7 +48,7 @@ struct LoopbackServer::State {
   }
 
   std::mutex mutex;
-  std::condition_variable closed;
+  std::condition_variable changed;
   bool closing = false;
   std::map<std::string, Reply> replies;
   std::vector<Request> requests;
@@ -78,7 +79,7 @@ LoopbackServer::~LoopbackServer() {
     const std::scoped_lock lock(state->mutex);
     state->closing = true;
   }
-  state->closed.notify_all();
+  state->changed.notify_all();
   state->server.stop();
   state->thread.join();
 }
@@ -87,6 +88,14 @@ std::string LoopbackServer::Serve(const std::string& path, Reply reply) {
   const std::scoped_lock lock(state->mutex);
   state->replies[path] = std::move(reply);
   return Url(path);
+}
+
+void LoopbackServer::Release(const std::string& path) {
+  {
+    const std::scoped_lock lock(state->mutex);
+    state->replies.at(path).held = false;
+  }
+  state->changed.notify_all();
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {

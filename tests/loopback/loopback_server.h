@@ -19,6 +19,8 @@ class LoopbackServer {
     std::map<std::string, std::string> headers;
     // Never answers while the server lives.
     bool hangs = false;
+    // Answers once `Release` is called for the path.
+    bool held = false;
     // Announces the whole body, and hangs up after half of it.
     bool cutOff = false;
   };
@@ -35,6 +37,8 @@ class LoopbackServer {
   // Returns the path's URL.
   std::string Serve(const std::string& path, Reply reply);
   std::string Url(const std::string& path) const;
+  // Lets the held reply of the path answer, the requests that wait for it and those that come later.
+  void Release(const std::string& path);
   std::vector<Request> Requests() const;
 
  private:

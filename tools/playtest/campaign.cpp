@@ -4,6 +4,7 @@
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
 #include "sdk/ads/kestrane.h"
+#include "sdk/privacy_analytics_config/remote_config/nimbrel.h"
 #include "tools/player/player.h"
 #include "tools/player/progress_model.h"
 #include "tools/playtest/level_files.h"
@@ -55,6 +56,14 @@ void StayWhileAnswersCome(HeadlessApplication& app, const std::function<bool()>&
   }
 }
 
+// As the remote configuration would. The value that earlier launches on the folder cached replaces the one
+// set before the configuration is bound, so it is set again once the configuration has settled.
+void PutSpecialLevelsBehindAVideo() {
+  const auto set = [] { game::GameDataManager::Entries().giveSpecialLevelsWithRewardedAdAndroid = true; };
+  set();
+  sdk::Nimbrel::WhenReady([set](sdk::InitializationResult) { set(); });
+}
+
 OfferAnswer AnswerInThisBlock(SpecialAnswer answer) {
   constexpr int kLevelsInBlock = 10;
   switch (answer) {
@@ -101,8 +110,7 @@ int Campaign(AppSetup setup, const CampaignOptions& options) {
   const bool byVideo = options.special == SpecialAnswer::Abort;
   setup.hooks.push_back({LoadStage::AfterFirstScene, [page = options.page, byVideo] {
                            ChoosePage(page);
-                           if (byVideo)
-                             game::GameDataManager::Entries().giveSpecialLevelsWithRewardedAdAndroid = true;
+                           if (byVideo) PutSpecialLevelsBehindAVideo();
                          }});
   HeadlessApplication app(std::move(setup));
   Player player(app);

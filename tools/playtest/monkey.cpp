@@ -270,19 +270,19 @@ class Mischief {
         WaysOn(), [](const std::string& name) { return static_cast<bool>(FindPressable(name)); });
   }
 
-  // With every show scripted to fail, Play on the offer shows nothing as often as it is pressed: the game
-  // offers No thanks, which the monkey takes.
+  // With every show scripted to fail, and late, Play on the offer shows nothing until the videos that it
+  // asked for one at a time have failed, which can outlast the player's patience with a popup. Then, with no
+  // video left, Play leads on by itself: it must, or the player is stuck.
   void GoOnPastOffer() {
     try {
       player.GoOn();
     } catch (const PlayFailure& failure) {
-      if (!adsFail || !player.answers.playsSpecialLevels || !FindPressable(kOfferNoThanks)) throw;
-      excused.push_back(
-          fmt::format("with every ad scripted to fail, Play on the offer showed nothing, and No "
-                      "thanks led on: {}",
-                      failure.what()));
-      player.answers.playsSpecialLevels = false;
+      if (!adsFail || !player.answers.playsSpecialLevels || !FindPressable(kOfferPlay)) throw;
       player.GoOn();
+      excused.push_back(fmt::format(
+          "with every ad scripted to fail late, Play on the offer showed nothing until its videos had "
+          "failed, and then led on: {}",
+          failure.what()));
     }
   }
 

@@ -26,6 +26,8 @@ constexpr float kPauseAfterRatedLevel = 0.2f;
 constexpr float kAppOpenPoll = 0.1f;
 constexpr float kAppOpenHoldAfterRating = 50;
 constexpr float kLongestAdOpening = 0.5f;
+// A rewarded video that has neither come nor failed by then never will: the next press may ask again.
+constexpr double kLongestRewardedOpening = 5;
 constexpr float kDelayAfterFocus = 0.2f;
 
 // Long enough for the loss of focus that an ad causes to come first.
@@ -56,12 +58,14 @@ void AdsManager::OnEnable() {
     ad->Shown.Add(this, [this](const sdk::AdRecord&) { OnFullScreenAdStarted(); });
   }
   Kestrane::RewardedVideo().Closed.Add(this, &AdsManager::RewardedAdCompleted);
+  Kestrane::RewardedVideo().FailedToShow.Add(this, &AdsManager::RewardedAdFailedToShow);
   EventManager::OnRateDone.Add(this, &AdsManager::OnRateOperationDone);
 }
 
 void AdsManager::OnDisable() {
   for (sdk::IAdFullScreen* ad : FullScreenAds()) ad->Shown.RemoveAll(this);
   Kestrane::RewardedVideo().Closed.RemoveAll(this);
+  Kestrane::RewardedVideo().FailedToShow.RemoveAll(this);
   EventManager::OnRateDone.RemoveAll(this);
 }
 
@@ -74,11 +78,19 @@ void AdsManager::Start() {
 }
 
 void AdsManager::ShowRewardedVideo(RewardedAdType type) {
+  if (IsRewardedVideoOnItsWay()) return;
   rewardedAdType = type;
+  rewardedAskedAt = Time::Real();
   Kestrane::RewardedVideo().Show();
 }
 
+bool AdsManager::IsRewardedVideoOnItsWay() const {
+  if (!rewardedAskedAt) return false;
+  return Kestrane::RewardedVideo().IsShowing() || Time::Real() - *rewardedAskedAt < kLongestRewardedOpening;
+}
+
 void AdsManager::RewardedAdCompleted(bool watched) {
+  rewardedAskedAt.reset();
   if (!watched) return;
   onRewardedWatched.Raise(rewardedAdType);
   rewardedAdType = RewardedAdType::None;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/event.h"
 #include "game/level_play/state/scene_singleton.h"
 
@@ -15,7 +17,8 @@ class AdsManager final : public SceneSingleton<AdsManager> {
   // A video was watched to its reward.
   static inline StaticEvent<RewardedAdType> onRewardedWatched;
 
-  // The caller has made sure that one is loaded.
+  // The caller has made sure that one is loaded. While the video asked for before is still on its way, or on
+  // the screen, no other is asked for: it could only fail, or end up for what the later press wanted.
   void ShowRewardedVideo(RewardedAdType type);
 
   // Shows what is due after a win, and then lets the end page go on.
@@ -32,6 +35,8 @@ class AdsManager final : public SceneSingleton<AdsManager> {
   void OnApplicationFocus(bool hasFocus) override;
 
   void RewardedAdCompleted(bool watched);
+  void RewardedAdFailedToShow() { rewardedAskedAt.reset(); }
+  bool IsRewardedVideoOnItsWay() const;
 
   void StartRateOperation();
   void OnRateOperationDone() { StartRoutine(DisplayingInters()); }
@@ -47,6 +52,7 @@ class AdsManager final : public SceneSingleton<AdsManager> {
   void GameCameFront() const;
 
   RewardedAdType rewardedAdType = RewardedAdType::Hint;
+  std::optional<double> rewardedAskedAt;  // In real time, until the video has closed or failed to show.
   bool isAppOpenLoaded = false;
   bool isGameGoneToAd = false;  // The focus is away for one of the game's own ads.
   bool isAppOpenDeactivated = false;

@@ -40,6 +40,7 @@ void MapManager::Describe(Fields& fields) {
 void MapManager::Awake() {
   if (!ClaimInstance()) return;
   activeLevel = previousLevel = nullptr;
+  hasNextLevelButton = false;
   indicatorUI->SetActive(false);
   messageSkeletonPanel->SetActive(false);
   EventManager::TenLevelMessageState.Add(this, &MapManager::TenLevelMessageState);
@@ -103,6 +104,7 @@ void MapManager::SetContentY(float y) {
 
 void MapManager::ActiveButtonChanged(SceneObject& button) {
   activeLevel = &button;
+  hasNextLevelButton = true;
   if (const auto rect = button.Get<RectTransform>()) activeLevelPosY = rect->AnchoredPosition().y;
   CheckIndicator();
 }
@@ -116,6 +118,8 @@ void MapManager::MapRecenter() {
   const int section = PlayerPrefsManager::CurrentLevel() / kLevelsPerSection;
   const float fixedPart = kBottomY - static_cast<float>(section) * kSectionHeight;
   scrollCenterPosY = fixedPart - activeLevelPosY + actualHeight * 0.5f;
+  // Past the last button the road ends at the top of the map, in the way on.
+  if (!hasNextLevelButton) scrollCenterPosY = mapY;
   Scroll()->StopMovement();
   SetContentY(scrollCenterPosY);
   Log::Info("MAP RECENTER FINISHED");

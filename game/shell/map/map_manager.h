@@ -51,6 +51,7 @@ class MapManager final : public SceneSingleton<MapManager> {
   int currentCoffinLevel = 0;
   bool isPlayPopupShowed = false;
   float activeLevelPosY = 0;
+  bool hasNextLevelButton = false;  // The map has a button for the level to play next.
   float scrollCenterPosY = 0;
   float actualHeight = 0;
   float mapScrollY = 0.962f;

@@ -7,6 +7,7 @@
 
 #include "engine/core/app_info.h"
 #include "engine/core/files.h"
+#include "engine/core/preferences.h"
 #include "engine/core/random.h"
 #include "engine/core/workers.h"
 #include "engine/io/shipped_files.h"
@@ -63,13 +64,14 @@ std::string NewFilePath(std::string_view extension) {
 // A picture is kept only once its header shows one that the game can show, and no download takes the room of
 // the saves. Reading the header alone keeps a start's memory as it is: decoding a large picture takes tens of
 // megabytes. What has no such header at all may be the page that a network shows in place of every answer
-// until one logs in, and is tried again later; a picture of the wrong shape is refused.
+// until one logs in, and is tried again later; a picture of the wrong shape, or coded in a way that the
+// decoder does not read, is refused.
 void Keep(const std::string& path, const std::string& bytes, bool picture) {
   if (picture) {
     constexpr char kNotShowable[] = "it is no picture that the game can show";
-    const std::optional<glm::uvec2> size = ImageHeaderSize(bytes);
-    if (!size) throw std::runtime_error(kNotShowable);
-    if (!FitsTexture(*size)) throw Refusal(kNotShowable);
+    const std::optional<ImageHeader> header = ReadImageHeader(bytes);
+    if (!header) throw std::runtime_error(kNotShowable);
+    if (!CanBeTexture(*header)) throw Refusal(kNotShowable);
   }
   if (!HasRoomFor(AppInfo::Current().dataFolder, bytes.size()))
     throw std::runtime_error("the disk has too little room left for it");
@@ -122,9 +124,10 @@ void PromoDownloads::DeleteStrays() {
   notes.Save();
 }
 
-void PromoDownloads::Begin(const std::string& path) {
+Task<std::monostate> PromoDownloads::Begin(const std::string& path) {
   notes.begun.insert(fs::path(path).filename().string());
   notes.Save();
+  return Preferences::Save();
 }
 
 void PromoDownloads::Forget(const std::string& path) {
@@ -240,13 +243,13 @@ Task<HttpResponse> PromoDownloads::Fetch(const std::string& url, size_t sizeLimi
   return promise.GetTask();
 }
 
-// The file's name is noted before anything is fetched, so that a launch that is killed on the way leaves
-// nothing that the next one does not know to be its own.
+// The file's name is noted, and on the disk, before the file is written, so that a launch that is killed on
+// the way leaves nothing that the next one does not know to be its own.
 Routine PromoDownloads::Transfer(std::string url, std::string extension, bool picture,
                                  Callback<const Download&> callback, Promise<Download> promise) {
   Download download;
   const std::string path = NewFilePath(extension);
-  Begin(path);
+  const Task<std::monostate> noted = Begin(path);
   try {
     const size_t sizeLimit = picture ? kMaxPictureBytes : kMaxVideoBytes;
     // Nothing else reads this task, so its body is moved on, not copied: four of them at once are megabytes.
@@ -255,6 +258,7 @@ Routine PromoDownloads::Transfer(std::string url, std::string extension, bool pi
     HttpResponse& response = fetched.Result();
     if (picture && response.error == HttpResponse::TooLarge(sizeLimit).error) throw Refusal(response.error);
     if (!response.Succeeded()) throw std::runtime_error(response.error);
+    co_await noted;
     co_await Workers::Run([path, picture, bytes = std::move(response.body)] { Keep(path, bytes, picture); });
     Plaudex::Logger().Debug("Created file : " + path);
     download.path = path;

@@ -60,8 +60,9 @@ class PromoDownloads final : public Object {
                        bool picture);
   Routine Transfer(std::string url, std::string extension, bool picture, Callback<const Download&> callback,
                    Promise<Download> promise);
-  // Notes a file's name before anything is written to it, and forgets it when nothing was.
-  void Begin(const std::string& path);
+  // Notes a file's name before anything is written to it; the task ends once the note is on the disk. Forgets
+  // it when nothing was written.
+  Task<std::monostate> Begin(const std::string& path);
   void Forget(const std::string& path);
 
   DownloadNotes notes;

@@ -50,6 +50,8 @@ TEST_F(SystemIoThreads, WhatGoesWrongIsTheResponsesError) {
       {{.url = server.Url("/missing")}, "404"},
       {{.url = server.Serve("/large", {.body = std::string(5000, 'x')}), .sizeLimit = 4999},
        "larger than 4999"},
+      {{.url = server.Serve("/busy", {.body = std::string(5000, 'x'), .status = 503}), .sizeLimit = 4999},
+       "HTTP status 503"},
       {{.url = server.Serve("/hangs", {.hangs = true}), .timeLimit = 0.02f}, "timed out"},
       {{.url = server.Serve("/local", {.status = 302, .headers = {{"Location", secret}}})}, "protocol"},
       {{.url = server.Serve("/round", {.status = 302, .headers = {{"Location", "/round"}}})}, "redirects"},

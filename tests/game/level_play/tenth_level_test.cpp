@@ -100,7 +100,17 @@ TEST_F(TenthLevelTest, ADeclinedSpecialLevelLeadsToTheEleventhAndStaysDeclinedAf
 // One thing that a player does at the offer, `after` seconds after the one before it; the first is timed from
 // the moment that the offer can first be pressed, as it opens.
 struct Doing {
-  enum What { Play, NoThanks, Home, WatchVideo, SkipVideo, VideosFailToShow, QuitDuringTheVideo } what;
+  enum What {
+    Play,
+    NoThanks,
+    Home,
+    WatchVideo,
+    SkipVideo,
+    VideosFailToShow,
+    VideosComeLate,  // Shown 1.5 s after they were asked for.
+    VideosFailLate,  // Failing 1.5 s after they were asked for.
+    QuitDuringTheVideo
+  } what;
   double after = 0;
 };
 
@@ -114,6 +124,7 @@ struct OfferCase {
   std::vector<Doing> doings;
   Outcome outcome;
   bool ratesTheTenth = false;  // The rate prompt is due after the tenth level.
+  int videosAskedFor = -1;     // Of the ad service, when it matters.
 };
 
 void PrintTo(const OfferCase& c, std::ostream* os) {
@@ -149,9 +160,12 @@ class OfferTest : public TenthLevelTest, public testing::WithParamInterface<Offe
         break;
       }
       case Doing::VideosFailToShow:
-        for (const char* unit : {"test-rewarded", "test-rewarded-fast"}) {
-          dynamic_cast<platform::LocalMax&>(Backend<platform::IMaxSdk>::Get())
-              .script.Always(fmt::format("show {}", unit), {.fails = true});
+      case Doing::VideosComeLate:
+      case Doing::VideosFailLate:
+        for (const char* unit : kRewardedUnits) {
+          Ads().script.Always(fmt::format("show {}", unit),
+                              {.fails = doing.what != Doing::VideosComeLate,
+                               .delay = doing.what == Doing::VideosFailToShow ? 0 : 1.5});
         }
         break;
       case Doing::QuitDuringTheVideo:
@@ -173,6 +187,16 @@ class OfferTest : public TenthLevelTest, public testing::WithParamInterface<Offe
   }
 
   bool ratePromptCame = false;
+
+  static constexpr std::array kRewardedUnits = {"test-rewarded", "test-rewarded-fast"};
+  static platform::LocalMax& Ads() {
+    return dynamic_cast<platform::LocalMax&>(Backend<platform::IMaxSdk>::Get());
+  }
+  static int VideosAskedFor() {
+    int count = 0;
+    for (const char* unit : kRewardedUnits) count += Ads().script.Calls(fmt::format("show {}", unit));
+    return count;
+  }
 
   static bool SpecialLevelIsOn() {
     const Ref<LevelController> level = LevelManager::CurrentLevel();
@@ -216,6 +240,8 @@ TEST_P(OfferTest, EndsAtTheSpecialLevelOrAtTheEndPageAndNeverBoth) {
   }
   app.Logged().Take("OnRewardedAdFailedToDisplay");
   app.Logged().Take("The ad could not be displayed");
+  if (c.videosAskedFor >= 0)
+    EXPECT_EQ(VideosAskedFor(), c.videosAskedFor) << "one video for each press that can have one";
 
   if (c.outcome == Outcome::SpecialLevel) {
     ASSERT_TRUE(RunUntil([this] { return EndPageIsOn() || SpecialLevelIsOn(); }, 30))
@@ -292,6 +318,21 @@ std::vector<OfferCase> OfferCases() {
        true,
        {{VideosFailToShow}, {Play, kInTheIdle}, {Play, 1}, {NoThanks, 1}},
        EndPage},
+      // Presses of Play while its video is on its way ask for no more.
+      {"PlayAgainWhileItsVideoComesThenWatched",
+       "next",
+       true,
+       {{VideosComeLate}, {Play, kInTheIdle}, {Play, 0.5}, {Play, 0.5}, {WatchVideo}},
+       SpecialLevel,
+       false,
+       1},
+      {"PlayAgainWhileItsVideoComesToFailThenAgainAndNoThanks",
+       "next",
+       true,
+       {{VideosFailLate}, {Play, kInTheIdle}, {Play, 0.5}, {Play, 0.5}, {Play, 2}, {NoThanks, 2}},
+       EndPage,
+       false,
+       2},
       {"GameClosedDuringTheVideo", "next", true, {{Play, kInTheIdle}, {QuitDuringTheVideo, 1}}, SpecialLevel},
   };
   cases.push_back({"NoThanksAndTheRatePrompt", "next", false, {{NoThanks, kInTheIdle}}, EndPage, true});

@@ -19,6 +19,7 @@
 #include "game/shell/map/saga_map_ui.h"
 #include "game/shell/settings/settings_panel.h"
 #include "tests/game/support/game_test.h"
+#include "tools/player/popups.h"
 
 namespace morvane::game {
 namespace {
@@ -364,6 +365,19 @@ TEST_F(MapTest, PastTheLastButtonThePlayerPlaysOnFromTheTop) {
   player.ReachLevel();
   EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 250);
   EXPECT_THAT(Texts(), Contains("Level 251"));
+}
+
+// The win of the last level that has a button, or of any level after it, brings the map up at its top.
+TEST_F(MapTest, PastTheLastButtonTheMapOpensOnTheWayOn) {
+  for (const int current : {250, 255, 400}) {
+    AtProgress(current, current, 240, true);
+    GoHome();
+    ASSERT_TRUE(FindPressable("LetsPlay"))
+        << "after level " << current << " only " << playtest::PressableNames() << " can be pressed";
+    player.Press("LetsPlay");
+    player.ReachLevel();
+    EXPECT_THAT(Texts(), Contains(fmt::format("Level {}", current + 1)));
+  }
 }
 
 TEST_F(MapTest, ANewCharacterWithoutATitleStillGetsTheOrdinaryPopup) {

@@ -157,6 +157,25 @@ TEST_F(PromotionTest, DownloadsAreBoundedInCountSizeAndAtOnceAndOnlyPicturesAreK
   EXPECT_EQ(app.Logged().Take("in this start, which has begun 32 downloads"), 10);
 }
 
+// Two promotions may share a picture: it is fetched once, and kept while either of them is in the table.
+TEST_F(PromotionTest, APictureThatTwoPromotionsShareIsFetchedOnceAndKeptForTheOneLeft) {
+  io.http->Serve("/shared", picture);
+  io.http->Serve("/own", picture);
+  const Json a = {{"hrImages", {"http://a/shared", "http://a/own"}}, {"lrImages", {"http://a/shared"}}};
+  const Json b = {{"mrImages", {"http://a/shared"}}};
+  SetRemote({{"crossPromoData", {{"PinnedPromoId", "a"}, {"Promos", {{"a", a}, {"b", b}}}}}});
+  StartModule<Plaudex>();
+  EXPECT_EQ(std::ranges::count(io.http->requests, "http://a/shared", &HttpRequest::url), 1);
+  EXPECT_EQ(app.Logged().Take("Already downloading, skipping... (http://a/shared)"), 2);
+  EXPECT_EQ(Downloads().size(), 2u);
+
+  SetRemote({{"crossPromoData", {{"PinnedPromoId", "b"}, {"Promos", {{"b", b}}}}}});
+  StartModule<Plaudex>();
+  EXPECT_EQ(std::ranges::count(io.http->requests, "http://a/shared", &HttpRequest::url), 1);
+  EXPECT_EQ(Downloads().size(), 1u);
+  EXPECT_FALSE(Plaudex::LoadImage(Pinned(), Resolution::MediumResolution, 0).isLocal);
+}
+
 // A server that does not answer costs its own download its deadline, and nothing else.
 TEST_F(PromotionTest, ASlowPictureTimesOutAloneAndTheLogNamesIt) {
   io.http->Serve("/slow", picture, 40);
@@ -328,12 +347,16 @@ TEST_F(PromotionThreadsTest, EachStartDownloadsUpTo32AndNoRefusedPictureTwice) {
       server.Serve("/huge", {.body = std::string(PromoDownloads::kMaxPictureBytes + 1, 'x')});
   const std::string down = server.Serve("/down", {.body = picture, .status = 503});
   const std::string page = server.Serve("/page", {.body = "<html>Log in first</html>"});
-  std::vector<std::string> urls = {wide, huge, down, page};
+  // A JPEG coded losslessly, which the decoder does not read.
+  std::string jpeg = picture;
+  jpeg.at(jpeg.find("\xFF\xC0") + 1) = '\xC3';
+  const std::string lossless = server.Serve("/lossless", {.body = jpeg});
+  std::vector<std::string> urls = {wide, huge, down, page, lossless};
   for (int each = 0; each < 40; ++each)
     urls.push_back(server.Serve(fmt::format("/{}", each), {.body = picture}));
   Offer({{"lrImages", urls}});
 
-  for (const size_t kept : {28u, 40u, 40u}) {
+  for (const size_t kept : {27u, 40u, 40u}) {
     StartOnline();
     EXPECT_EQ(Downloads().size(), kept);
   }
@@ -341,12 +364,14 @@ TEST_F(PromotionThreadsTest, EachStartDownloadsUpTo32AndNoRefusedPictureTwice) {
   EXPECT_EQ(Requests("/39"), 1);
   EXPECT_EQ(Requests("/wide"), 1);
   EXPECT_EQ(Requests("/huge"), 1);
+  EXPECT_EQ(Requests("/lossless"), 1);
   EXPECT_EQ(Requests("/down"), 3);
   EXPECT_EQ(Requests("/page"), 3);
   EXPECT_EQ(app.Logged().Take("Not downloading " + wide + " again: it is no picture that the game can show."),
             2);
   EXPECT_EQ(app.Logged().Take("Not downloading " + huge + " again: The answer is larger than 4194304 bytes."),
             2);
+  EXPECT_EQ(app.Logged().Count("Not downloading " + lossless + " again"), 2);
 
   // Once the table has dropped it, an address is new again.
   Offer({{"lrImages", {huge}}});
@@ -395,6 +420,29 @@ TEST_F(PromotionThreadsTest, OnlyWhatADownloadBeganIsDeletedAsAStray) {
   for (const std::string& name : theirs) EXPECT_EQ(ReadFile(data.Path() / name), picture) << name;
   EXPECT_TRUE(fs::is_directory(data.Path() / "0b7d3c1e-52a4-4f1e-9c3a-1d2e3f4a5b6f"));
   EXPECT_EQ(Downloads().size(), before.size() + 2);
+}
+
+// What a kill leaves is what is on the disk: by the time a download's file is there, so is its note.
+TEST_F(PromotionThreadsTest, ALaunchKilledOnceAFileIsWrittenLeavesItToTheNextOne) {
+  Offer({{"hrImages", {server.Serve("/fast", {.body = picture}), server.Serve("/hangs", {.hangs = true})}}});
+  StartAsKnownUser();
+  Backend<IHttpClient>::Emplace<CurlHttpClient>();
+  Plaudex::Initialize();
+  ASSERT_TRUE(app.WaitFor([this] { return app.Logged().Contains("Created file : "); }));
+  const TempFolder killed;
+  fs::copy(data.Path(), killed.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  const std::vector<fs::path> written = Downloads();
+  ASSERT_EQ(written.size(), 1u);
+
+  app.Quit();
+  app.setup.info.dataFolder = killed.Path();
+  server.Serve("/hangs", {.body = picture});
+  StartOnline();
+  EXPECT_EQ(app.Logged().Take("Deleted a download that nothing names: " + written[0].filename().string()), 1);
+  size_t kept = 0;
+  for (const fs::directory_entry& file : fs::directory_iterator(killed.Path()))
+    kept += std::ranges::count(file.path().filename().string(), '-') == 4 ? 1 : 0;
+  EXPECT_EQ(kept, 2u);
 }
 
 // Four at once: whichever ends first makes room for the next.

@@ -16,9 +16,13 @@ class PrivacyWebThreads : public PrivacyTest {
  protected:
   PrivacyWebThreads() { app.setup.backends.emplace_back(Backend<IHttpClient>::Emplace<CurlHttpClient>); }
 
-  void StartLookup(GeoLocationDetectionURL method, const LoopbackServer::Reply& reply) {
-    server.Serve(method == GeoLocationDetectionURL::Engine ? "/api/v1/user-lookup" : "/getconfig/pubvendors",
-                 reply);
+  // The reply is held until the module has finished, so that the finish cannot depend on how soon the
+  // server's thread gets to answer; then the lookup goes on alone.
+  void StartLookup(GeoLocationDetectionURL method, LoopbackServer::Reply reply) {
+    const std::string path =
+        method == GeoLocationDetectionURL::Engine ? "/api/v1/user-lookup" : "/getconfig/pubvendors";
+    reply.held = true;
+    server.Serve(path, reply);
     app.Launch();
     usercentrics->script.Next("initialize", {.fails = true});
     Consent::SetUserConsent(UserResponse::Yes);
@@ -26,8 +30,9 @@ class PrivacyWebThreads : public PrivacyTest {
     Consent::Config().googleBaseAddress = Consent::Config().engineBaseAddress = server.Url("");
     PrivacyPolicy::Initialize();
     Consent::Initialize();
-    ASSERT_TRUE(app.RunUntil(Consent::Ready, 1)) << "the module does not wait for the lookup";
+    ASSERT_TRUE(app.RunUntil(Consent::Ready, 1)) << "the module waits for the lookup";
     ExpectLogged({"was told to fail", "failed with reason: ThirdParty", "TCString is null or empty"});
+    server.Release(path);
   }
 
   void StartFetch(const LoopbackServer::Reply& privacy, const LoopbackServer::Reply& terms) {
@@ -67,6 +72,7 @@ TEST_F(PrivacyWebThreads, AFailingOrGarbledEndpointLeavesTheAreaSafe) {
     ASSERT_TRUE(app.WaitFor(Consent::GeoLocationFetchingFailed));
     ExpectLogged({"GDPR fetching failed. Reason: " + reason});
     EXPECT_EQ(Consent::CurrentArea(), Area::Safe);
+    EXPECT_TRUE(Consent::Ready()) << "a lookup that fails after the finish changes only its flag";
   }
 }
 
