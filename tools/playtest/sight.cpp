@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/animation/skeleton/skeleton.h"
+#include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/screen.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr float kSlack = 3;
 // Fainter than this is not seen.
 constexpr float kFaintest = 0.05f;
+// Seconds for which a prop that flies past a button may hide it or be hidden by it.
+constexpr double kQuickestCrossing = 0.5;
 
 // A part of the HUD, below the HUD's own object.
 struct HudPart {
@@ -50,6 +53,7 @@ struct Seen {
   std::string name;
   Rect area;
   const Sprite* sprite = nullptr;  // For a look at its pixels.
+  const Renderer* renderer = nullptr;
 };
 
 // Pixels of a picture to the world unit, for telling where it is opaque.
@@ -208,17 +212,24 @@ std::vector<Seen> Props(const game::LevelController& level, Skip skip) {
     if (!area) continue;
     const Rect pixels = OnScreen(*area);
     if (pixels.Width() < Screen::Size().x)
-      props.push_back({renderer->Self().Name(), pixels, dynamic_cast<const Sprite*>(renderer.Get())});
+      props.push_back(
+          {renderer->Self().Name(), pixels, dynamic_cast<const Sprite*>(renderer.Get()), renderer.Get()});
   }
   return props;
+}
+
+// Where the prop shows under that part of the HUD, if it does.
+std::optional<Rect> Under(const Seen& prop, const Seen& part) {
+  const std::optional<Rect> both = Overlap(prop.area, part.area);
+  if (both && (!prop.sprite || ShowsIn(*prop.sprite, *both))) return both;
+  return std::nullopt;
 }
 
 void AddCrossings(std::span<const Seen> props, std::span<const Seen> hud, const char* when,
                   std::vector<std::string>& problems) {
   for (const Seen& prop : props) {
     for (const Seen& part : hud) {
-      const std::optional<Rect> both = Overlap(prop.area, part.area);
-      if (both && (!prop.sprite || ShowsIn(*prop.sprite, *both))) {
+      if (const std::optional<Rect> both = Under(prop, part)) {
         problems.push_back(fmt::format("{} {}, {} lies under {} ({:.0f}x{:.0f} px)", when, SizeText(),
                                        prop.name, part.name, both->Width(), both->Height()));
       }
@@ -232,6 +243,41 @@ std::vector<std::string> LookAtRest(const game::LevelController& level) {
   std::vector<std::string> problems;
   const std::vector<Seen> props = Props(level, [](const Renderer&) { return false; });
   AddCrossings(props, HudShown(kTopBar), "At rest", problems);
+  return problems;
+}
+
+void CrossingWatch::Look() {
+  if (!level) return;
+  size = SizeText();
+  const double now = Time::Real();
+  const std::vector<Seen> hud = HudShown(kTopBar);
+  std::vector<std::pair<const Renderer*, std::string>> under;
+  for (const Seen& prop : Props(*level, [](const Renderer&) { return false; })) {
+    for (const Seen& part : hud) {
+      if (!Under(prop, part)) continue;
+      Stay& stay = stays[{prop.renderer, part.name}];
+      if (stay.prop.empty()) {
+        stay.prop = prop.name;
+        stay.button = part.name;
+      }
+      if (!stay.since) stay.since = now;
+      stay.longest = std::max(stay.longest, now - *stay.since);
+      under.emplace_back(prop.renderer, part.name);
+    }
+  }
+  for (auto& [key, stay] : stays) {
+    if (std::ranges::count(under, key) == 0) stay.since.reset();
+  }
+}
+
+std::vector<std::string> CrossingWatch::Lingering() const {
+  std::vector<std::string> problems;
+  for (const auto& [key, stay] : stays) {
+    if (stay.longest > kQuickestCrossing) {
+      problems.push_back(fmt::format("During play {}, {} lies under {} for {:.2f} s", size, stay.prop,
+                                     stay.button, stay.longest));
+    }
+  }
   return problems;
 }
 

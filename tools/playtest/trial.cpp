@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/frame.h"
 #include "engine/core/log_sinks.h"
 #include "tools/player/level_run.h"
 #include "tools/player/start_at_level.h"
@@ -45,9 +46,13 @@ std::string Play(Player& player, const TrialOptions& options, ErrorNotes& errors
   run.takesDetours = options.takesDetours;
   run.moving.Add(&errors, &ErrorNotes::OnMove);
   if (strip) strip->Follow(run);
+  CrossingWatch crossings(run.level);
+  Frame::Draw.Add(&crossings, &CrossingWatch::Look);
   run.Win();
 
   player.ReachEndPage();
+  Frame::Draw.RemoveAll(&crossings);
+  std::ranges::move(crossings.Lingering(), std::back_inserter(unseen));
   player.Wait(kSecondsOnEndPage);
   std::ranges::move(LookAtEndPage(*run.level), std::back_inserter(unseen));
   if (strip) strip->Shoot("end page");
