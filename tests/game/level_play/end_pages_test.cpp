@@ -48,6 +48,21 @@ class EndPagesTest : public LevelTest {
     EnterGame();
   }
 
+  // At the level before the first promotion card, with `file` registered as `level` in `order`.
+  void StartWhereTheCardIsDue(int level, const std::string& file, LevelOrder order) {
+    LaunchManagers();
+    LevelInitializer::Instance()->addressableLevelDatas = {{level, Template(file)}};
+    NimbrelRemoteEntries& entries = GameDataManager::Entries();
+    entries.orderedLevels = entries.shuffledOrderedLevels = std::move(order);
+    entries.positionYZeroLevels.clear();
+    entries.showCrossPromo = true;
+    entries.crossPromoStartLevel = 13;
+    PlayerPrefsManager::SetCurrentLevel(12);
+    PlayerPrefsManager::SetLatestLevel(12);
+    PlayerPrefsManager::SetShowedCrossPromoCount(0);
+    EnterGame();
+  }
+
   void Win() {
     while (Level().IsTipAvailable()) {
       FollowTip();
@@ -167,18 +182,7 @@ TEST_F(EndPagesTest, ThePageAndItsCardKeepClearOfTheVictimAndOfWhatStaysLit) {
     for (const glm::ivec2 size : {glm::ivec2{450, 1050}, glm::ivec2{540, 960}, glm::ivec2{768, 1024}}) {
       SCOPED_TRACE(fmt::format("level_{} at {}x{}", level, size.x, size.y));
       Screen::Resize(size);
-      LaunchManagers();
-      LevelInitializer::Instance()->addressableLevelDatas = {
-          {level, Template(fmt::format("levels/level_{}", level))}};
-      NimbrelRemoteEntries& entries = GameDataManager::Entries();
-      entries.orderedLevels = entries.shuffledOrderedLevels = LevelOrder(50, level);
-      entries.positionYZeroLevels.clear();
-      entries.showCrossPromo = true;
-      entries.crossPromoStartLevel = 13;
-      PlayerPrefsManager::SetCurrentLevel(12);
-      PlayerPrefsManager::SetLatestLevel(12);
-      PlayerPrefsManager::SetShowedCrossPromoCount(0);
-      EnterGame();
+      StartWhereTheCardIsDue(level, fmt::format("levels/level_{}", level), LevelOrder(50, level));
       const int dusk = Scenes::FindObject("Win/Dusk")->Get<Sprite>()->order;
       Win();
       ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindPressable("Next")); }, 15));
@@ -230,17 +234,7 @@ children:
   for (const glm::ivec2 size : {glm::ivec2{450, 1050}, glm::ivec2{540, 960}, glm::ivec2{768, 1024}}) {
     SCOPED_TRACE(fmt::format("at {}x{}", size.x, size.y));
     Screen::Resize(size);
-    LaunchManagers();
-    LevelInitializer::Instance()->addressableLevelDatas = {{0, Template("levels/test")}};
-    NimbrelRemoteEntries& entries = GameDataManager::Entries();
-    entries.orderedLevels = entries.shuffledOrderedLevels = LevelOrder{0};
-    entries.positionYZeroLevels.clear();
-    entries.showCrossPromo = true;
-    entries.crossPromoStartLevel = 13;
-    PlayerPrefsManager::SetCurrentLevel(12);
-    PlayerPrefsManager::SetLatestLevel(12);
-    PlayerPrefsManager::SetShowedCrossPromoCount(0);
-    EnterGame();
+    StartWhereTheCardIsDue(0, "levels/test", LevelOrder{0});
     const int dusk = Scenes::FindObject("Win/Dusk")->Get<Sprite>()->order;
     FinalBlow(Get<InteractiveTarget>("Victim"), "");
     ASSERT_TRUE(RunUntilWon());

@@ -382,21 +382,15 @@ std::vector<OfferCase> OfferCases() {
                    true,
                    {{Play, kInTheIdle}, {BackKey, 3}, {Play, 1}, {WatchVideo}},
                    SpecialLevel});
-  cases.push_back({"VideoClosedEarlyThenNoThanksAndTheRatePrompt",
-                   "claim",
-                   true,
-                   {{Play, kInTheIdle}, {SkipVideo, 1}, {NoThanks, 0.5}},
-                   EndPage,
-                   true});
-  cases.push_back({"NoThanksAndTheRatePrompt", "claim", false, {{NoThanks, kInTheIdle}}, EndPage, true});
-  cases.push_back({"NoThanksAndTheRatePrompt", "map", false, {{NoThanks, kInTheIdle}}, EndPage, true});
-  cases.push_back({"NoThanksAndTheRatePrompt", "next", false, {{NoThanks, kInTheIdle}}, EndPage, true});
-  cases.push_back({"VideoClosedEarlyThenNoThanksAndTheRatePrompt",
-                   "map",
-                   true,
-                   {{Play, kInTheIdle}, {SkipVideo, 1}, {NoThanks, 0.5}},
-                   EndPage,
-                   true});
+  for (const std::string_view page : {"claim", "map", "next"})
+    cases.push_back({"NoThanksAndTheRatePrompt", page, false, {{NoThanks, kInTheIdle}}, EndPage, true});
+  for (const std::string_view page : {"claim", "map"})
+    cases.push_back({"VideoClosedEarlyThenNoThanksAndTheRatePrompt",
+                     page,
+                     true,
+                     {{Play, kInTheIdle}, {SkipVideo, 1}, {NoThanks, 0.5}},
+                     EndPage,
+                     true});
   cases.push_back({"PlayPassesOverTheRatePrompt", "next", false, {{Play, kInTheIdle}}, SpecialLevel, true});
   for (const std::string_view page : {"map", "claim"}) {
     cases.push_back({"NoThanks", page, false, {{NoThanks, kInTheIdle}}, EndPage});
