@@ -42,12 +42,24 @@ void SagaMapUI::Describe(Fields& fields) {
   fields.Optional("blockCountText", blockCountText);
 }
 
+// The message comes once its coffin has opened, and from then on the next block is counted.
+void SagaMapUI::OnEnable() {
+  EventManager::TenLevelMessageState.Add(this, [this](bool /*state*/) { ShowBlockCount(); });
+}
+
+void SagaMapUI::OnDisable() {
+  EventManager::TenLevelMessageState.RemoveAll(this);
+}
+
 void SagaMapUI::Start() {
   if (const auto map = MapManager::Instance()) map->MapRecenter();
-  if (blockCountText) {
-    blockCountText->SetText(
-        BlockCount(PlayerPrefsManager::LatestLevel(), PlayerPrefsManager::LastOpenedCoffinLevel()));
-  }
+  ShowBlockCount();
+}
+
+void SagaMapUI::ShowBlockCount() {
+  if (!blockCountText) return;
+  blockCountText->SetText(
+      BlockCount(PlayerPrefsManager::LatestLevel(), PlayerPrefsManager::LastOpenedCoffinLevel()));
 }
 
 // A finished block shows as full until its coffin has been opened.

@@ -26,7 +26,8 @@ class PopupUI final : public Component {
   bool isSettingsWaiting = false;
 };
 
-// Centres the map on the next level once every level point has reported, and counts the block of ten.
+// Centres the map on the next level once every level point has reported, and counts the block of ten, again
+// as a coffin's message comes and goes.
 class SagaMapUI final : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -35,7 +36,10 @@ class SagaMapUI final : public Component {
   static std::string BlockCount(int latestLevel, int lastOpenedCoffinLevel);
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
+  void ShowBlockCount();
 
   Ref<UiText> blockCountText;
 };

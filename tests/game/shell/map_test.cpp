@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/graphics/screen.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -138,47 +139,139 @@ TEST_F(MapTest, AWinOfTheTenthLevelOpensItsCoffinAndThePlayerGoesOnByTouch) {
   EXPECT_THAT(Texts(), Contains("Level 11"));
 }
 
-// The gear pressed at each moment of a coffin's opening: one page at a time, and the settings that were asked
-// for come once the message has been closed, with nothing of it left behind them. The level is offered once
-// they are closed again.
+// The moments of a finished block's coffin on the map, and what the player may do at each.
+enum class CoffinMoment {
+  BeforeItOpens,
+  AsItsCoverTurns,
+  AsTheMessageAppears,
+  AsTheMessageRises,
+  WhileItShows,
+  AsGreatClosesIt,
+  AfterGreat
+};
+enum class CoffinDoing {
+  TapsTheGear,
+  HoldsTheGearAsTheMessageComes,
+  PressesBack,
+  GoesAwayAWhile,
+  GoesAwayWithAFingerOnTheGear
+};
+
+// Whatever the player does at any moment of a coffin's opening: one page at a time, the settings that were
+// asked for come once the message has been closed, with nothing of it left behind them, the count begins the
+// next block, and afterwards the settings and the map both answer.
 TEST_F(MapTest, TheSettingsWaitForTheCoffinsMessage) {
+  using enum CoffinMoment;
+  using enum CoffinDoing;
   const auto settingsOpen = [] {
     const auto panel = Scenes::Find<SettingsPanel>();
     return panel && panel->IsOpen();
   };
   const auto messageShown = [] { return static_cast<bool>(Scenes::FindObject("CoffinMessage")); };
   const auto canClose = [] { return static_cast<bool>(FindPressable("Holder/Great")); };
-  for (const double seconds : {0.0, 1.2, 2.3}) {
-    SCOPED_TRACE(fmt::format("the gear {} s after the map came", seconds));
-    AtProgress(10, 10, 0, true);
-    GoHome();
-    app.RunFor(seconds);
-    ASSERT_FALSE(canClose()) << "the message is up sooner than thought";
-    ASSERT_TRUE(player.hand.TryPress("TopBar/Settings"));
-    EXPECT_FALSE(Point(11).Self().FindChild("Button")->Get<Control>()->CanBePressed())
-        << "no level is chosen under the coffin";
+  const auto count = [] { return Scenes::FindObject("TopBar/Souls/Count")->Get<UiText>()->GetText(); };
 
-    bool stacked = false;
-    const auto watching = [&](const std::function<bool()>& condition) {
-      return [&, condition] {
-        stacked |= settingsOpen() && messageShown();
-        return condition();
+  for (const CoffinMoment moment : {BeforeItOpens, AsItsCoverTurns, AsTheMessageAppears, AsTheMessageRises,
+                                    WhileItShows, AsGreatClosesIt, AfterGreat}) {
+    for (const CoffinDoing doing : {TapsTheGear, HoldsTheGearAsTheMessageComes, PressesBack, GoesAwayAWhile,
+                                    GoesAwayWithAFingerOnTheGear}) {
+      SCOPED_TRACE(fmt::format("moment {}, doing {}", static_cast<int>(moment), static_cast<int>(doing)));
+      AtProgress(10, 10, 0, true);
+      GoHome();
+      const Ref<Control> gearControl = FindPressable("TopBar/Settings");
+      ASSERT_TRUE(gearControl) << "only " << playtest::PressableNames() << " can be pressed";
+      const Vec2 gear = *gearControl->PressPoint();
+      EXPECT_EQ(count(), "10 / 10") << "the block is full until its coffin opens";
+
+      bool stacked = false;
+      const auto watching = [&](const std::function<bool()>& condition) {
+        return [&, condition] {
+          stacked |= settingsOpen() && messageShown();
+          return condition();
+        };
       };
-    };
-    ASSERT_TRUE(app.RunUntil(watching(canClose), 10));
-    EXPECT_FALSE(player.hand.TryPress("TopBar/Settings")) << "the message covers the gear";
-    player.hand.TryPress("Holder/Great");
-    ASSERT_TRUE(app.RunUntil(watching(settingsOpen), 5));
-    app.RunFor(2);
-    EXPECT_FALSE(stacked);
-    EXPECT_FALSE(messageShown());
-    EXPECT_EQ(PlayerPrefsManager::LastOpenedCoffinLevel(), 10);
-    ASSERT_TRUE(FindPressable("Settings/Panel/Panel/Header/Close"))
-        << "the level is offered over the settings";
+      switch (moment) {
+        case BeforeItOpens: break;
+        case AsItsCoverTurns: app.RunFor(1.5); break;
+        case AsTheMessageAppears: ASSERT_TRUE(app.RunUntil(watching(messageShown), 10)); break;
+        case AsTheMessageRises:
+          ASSERT_TRUE(app.RunUntil(watching(messageShown), 10));
+          app.RunFor(0.3);
+          break;
+        case WhileItShows: ASSERT_TRUE(app.RunUntil(watching(canClose), 10)); break;
+        case AsGreatClosesIt:
+        case AfterGreat:
+          ASSERT_TRUE(app.RunUntil(watching(canClose), 10));
+          player.hand.TryPress("Holder/Great");
+          if (moment == AfterGreat) ASSERT_TRUE(app.RunUntil(watching([&] { return !messageShown(); }), 5));
+          break;
+      }
+      ASSERT_FALSE(moment < AsTheMessageRises && canClose()) << "the message is up sooner than thought";
+      ASSERT_EQ(messageShown(), moment >= AsTheMessageAppears && moment <= AsGreatClosesIt);
+      if (moment < AfterGreat) {
+        EXPECT_FALSE(Point(11).Self().FindChild("Button")->Get<Control>()->CanBePressed())
+            << "no level is chosen under the coffin";
+      }
 
-    player.Press("Settings/Panel/Panel/Header/Close");
-    ASSERT_TRUE(player.WaitUntil(IsPlayOffered, 10));
-    EXPECT_FALSE(settingsOpen());
+      switch (doing) {
+        case TapsTheGear: player.hand.Tap(gear); break;
+        case HoldsTheGearAsTheMessageComes:
+          player.hand.Down(gear);
+          if (moment < AsTheMessageAppears) ASSERT_TRUE(app.RunUntil(watching(messageShown), 10));
+          app.RunFor(0.1);
+          player.hand.Lift();
+          break;
+        case PressesBack:
+          Input::Post(KeyChanged{Key::Escape, true});
+          app.Step();
+          Input::Post(KeyChanged{Key::Escape, false});
+          app.Step();
+          break;
+        case GoesAwayAWhile:
+        case GoesAwayWithAFingerOnTheGear:
+          if (doing == GoesAwayWithAFingerOnTheGear) player.hand.Down(gear);
+          app.SetFocus(false);
+          app.SetPaused(true);
+          app.RunFor(2);
+          app.SetPaused(false);
+          app.SetFocus(true);
+          if (doing == GoesAwayWithAFingerOnTheGear) player.hand.Lift();
+          break;
+      }
+      // A press cut short by the game losing the focus was never made.
+      const bool askedForSettings = doing == TapsTheGear || doing == HoldsTheGearAsTheMessageComes;
+
+      // The player closes the message whenever it can be closed, and waits for what comes after.
+      ASSERT_TRUE(app.RunUntil(watching([&] {
+                                 player.hand.TryPress("Holder/Great");
+                                 return settingsOpen() || IsPlayOffered();
+                               }),
+                               15))
+          << "stuck with only " << playtest::PressableNames() << " to press";
+      app.RunFor(1);
+      EXPECT_FALSE(stacked) << "the settings over the coffin's message";
+      EXPECT_FALSE(messageShown());
+      EXPECT_EQ(PlayerPrefsManager::LastOpenedCoffinLevel(), 10);
+      EXPECT_EQ(count(), "0 / 10") << "the opened coffin leaves the next block to count";
+      EXPECT_EQ(settingsOpen(), askedForSettings)
+          << "the press of the gear was " << (askedForSettings ? "lost" : "made up");
+      if (settingsOpen()) {
+        EXPECT_FALSE(IsPlayOffered()) << "the level is offered over the settings";
+        player.Press("Settings/Panel/Panel/Header/Close");
+        ASSERT_TRUE(player.WaitUntil(IsPlayOffered, 10));
+      }
+
+      // The settings can still be reached and closed, and the map still chooses a level.
+      app.RunFor(0.5);
+      player.Press("Window/Panel/Header/Close");
+      player.Press("TopBar/Settings");
+      ASSERT_TRUE(app.RunUntil(settingsOpen, 5));
+      player.Press("Settings/Panel/Panel/Header/Close");
+      ASSERT_TRUE(app.RunUntil([&] { return !settingsOpen(); }, 5));
+      player.Press("Stretch1/Point11/Button");
+      ASSERT_TRUE(player.WaitUntil(IsPlayOffered, 5));
+      EXPECT_THAT(Texts(), Contains("LEVEL 11"));
+    }
   }
 }
 
