@@ -39,6 +39,11 @@ constexpr HudPart kTopBar[] = {
     {"Safe/TopBar/Notebook", "the notebook button"},
 };
 
+// At rest a prop keeps clear of the title as well, which holds no button to be crossed under in play.
+constexpr HudPart kTopBarAtRest[] = {
+    kTopBar[0], kTopBar[1], kTopBar[2], kTopBar[3], {"Safe/TopBar/Title", "the title"},
+};
+
 constexpr HudPart kEndPage[] = {
     {"EndPage/Safe/TitlePlace/Title", "the end page's title"},
     {"SoulBar/Safe/Bar", "the soul bar"},
@@ -262,7 +267,7 @@ void AddCrossings(std::span<const Seen> props, std::span<const Seen> hud, const 
 std::vector<std::string> LookAtRest(const game::LevelController& level) {
   std::vector<std::string> problems;
   const std::vector<Seen> props = Props(level, [](const Renderer&) { return false; });
-  AddCrossings(props, HudShown(kTopBar), "At rest", problems);
+  AddCrossings(props, HudShown(kTopBarAtRest), "At rest", problems);
   return problems;
 }
 
