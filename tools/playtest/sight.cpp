@@ -14,6 +14,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_text.h"
 #include "game/level_play/hud/in_game_ui_manager.h"
+#include "game/level_play/win/in_sight.h"
 #include "game/level_play/win/win_glow.h"
 
 namespace morvane::playtest {
@@ -310,7 +311,10 @@ std::vector<std::string> LookAtEndPage(const game::LevelController& level) {
   std::vector<std::string> problems;
   const std::vector<Seen> page = HudShown(kEndPage);
   const Rect screen = Screen::Bounds();
-  const std::vector<const SceneObject*> victims = Victims(level);
+  std::vector<const SceneObject*> victims = Victims(level);
+  // What did for them is held to the same rules, where the level keeps it in sight.
+  for (const Ref<game::InSight>& kept : level.Self().GetAllInChildren<game::InSight>())
+    victims.push_back(&kept->Self());
   for (const SceneObject* victim : victims) {
     const std::optional<Rect> body = BodyOf(*victim, level);
     if (!body) {

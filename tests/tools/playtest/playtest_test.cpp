@@ -93,6 +93,8 @@ TEST_F(PlaytestTest, SaysWhatIsWrongWithALevel) {
       {"children: {Pit: {at: [-0.9, -3], BoxCollider: {size: [2, 2]}, InteractiveTrap: {isTrapActivated: "
        "true}}}",
        "won before the first touch"},
+      {"children: {Anvil: {at: [7, -3], InSight: {}, Sprite: {image: props/anvil}}}",
+       "On the end page at 540x960, Anvil leaves the screen (right by"},
   };
   for (const auto& [changes, message] : cases) {
     const Verdict verdict = Try(changes);
