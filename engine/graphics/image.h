@@ -57,6 +57,12 @@ class Image {
   std::shared_ptr<Picture> picture;
 };
 
+// An image where something shows it.
+struct PlacedImage {
+  Image image;
+  Mat4 toWorld;  // From the image's own coordinates.
+};
+
 // In content an image is its name. Checking content reports a file that is missing or would be misdrawn.
 template <>
 struct Codec<Image> {

@@ -14,6 +14,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_text.h"
 #include "game/level_play/hud/in_game_ui_manager.h"
+#include "game/level_play/win/in_sight.h"
 #include "game/level_play/win/win_glow.h"
 
 namespace morvane::playtest {
@@ -39,6 +40,11 @@ constexpr HudPart kTopBar[] = {
     {"Safe/TopBar/Notebook", "the notebook button"},
 };
 
+// At rest a prop keeps clear of the title as well, which holds no button to be crossed under in play.
+constexpr HudPart kTopBarAtRest[] = {
+    kTopBar[0], kTopBar[1], kTopBar[2], kTopBar[3], {"Safe/TopBar/Title", "the title"},
+};
+
 constexpr HudPart kEndPage[] = {
     {"EndPage/Safe/TitlePlace/Title", "the end page's title"},
     {"SoulBar/Safe/Bar", "the soul bar"},
@@ -48,11 +54,18 @@ constexpr HudPart kEndPage[] = {
     {"EndPage/Safe/Promos/Small", "the small promotion card"},
 };
 
-// Something drawn, by its upright box in screen pixels.
+// One picture of a prop as drawn, by its upright box in screen pixels, and placed for a look at its pixels.
+struct Piece {
+  Rect area;
+  PlacedImage picture;
+};
+
+// Something drawn, by its upright box in screen pixels. A prop has the pictures that it draws: one for a
+// sprite, each part for a skeleton. A part of the HUD has none, and is all of its box.
 struct Seen {
   std::string name;
   Rect area;
-  const Sprite* sprite = nullptr;  // For a look at its pixels.
+  std::vector<Piece> pieces;
   const Renderer* renderer = nullptr;
 };
 
@@ -73,13 +86,6 @@ std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
   return both;
 }
 
-Rect OnScreen(const Rect& world) {
-  const View view = View::Current();
-  const Vec2 a = view.WorldToScreen(world.min);
-  const Vec2 b = view.WorldToScreen(world.max);
-  return {glm::min(a, b), glm::max(a, b)};
-}
-
 bool IsBelow(const SceneObject& object, const SceneObject& root) {
   for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
     if (at == &root) return true;
@@ -87,18 +93,40 @@ bool IsBelow(const SceneObject& object, const SceneObject& root) {
   return false;
 }
 
-// Where a renderer of the world shows something now, in the world.
-std::optional<Rect> DrawnArea(const Renderer& renderer) {
-  if (!renderer.Enabled() || renderer.pass != DrawPass::World) return std::nullopt;
+// Each picture that a renderer of the world shows now, on the screen.
+std::vector<Piece> DrawnPieces(const Renderer& renderer) {
+  if (!renderer.Enabled() || renderer.pass != DrawPass::World) return {};
+  std::vector<PlacedImage> pictures;
   if (const auto* sprite = dynamic_cast<const Sprite*>(&renderer)) {
-    if (!sprite->image || sprite->color.a * sprite->dye.a < kFaintest) return std::nullopt;
-    return sprite->Bounds();
+    if (!sprite->image || sprite->color.a * sprite->dye.a < kFaintest) return {};
+    Mat4 toWorld = sprite->Self().LocalToWorld();
+    if (sprite->flipX) toWorld[0] = -toWorld[0];
+    if (sprite->flipY) toWorld[1] = -toWorld[1];
+    pictures.push_back({sprite->image, toWorld});
+  } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(&renderer)) {
+    if (skeleton->GetColor().a < kFaintest) return {};
+    pictures = skeleton->Shown();
   }
-  if (const auto* skeleton = dynamic_cast<const Skeleton*>(&renderer)) {
-    if (skeleton->GetColor().a < kFaintest) return std::nullopt;
-    return skeleton->Bounds();
+  const View view = View::Current();
+  std::vector<Piece> pieces;
+  for (PlacedImage& picture : pictures) {
+    const Rect area = picture.image.Bounds();
+    std::optional<Rect> pixels;
+    for (const Vec2 corner :
+         {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+      const Vec2 point = view.WorldToScreen(Project(picture.toWorld, corner));
+      pixels = pixels ? Join(*pixels, {point, point}) : Rect{point, point};
+    }
+    pieces.push_back({*pixels, std::move(picture)});
   }
-  return std::nullopt;
+  return pieces;
+}
+
+// The box around all of them.
+std::optional<Rect> AllOf(std::span<const Piece> pieces) {
+  std::optional<Rect> all;
+  for (const Piece& piece : pieces) all = all ? Join(*all, piece.area) : piece.area;
+  return all;
 }
 
 // Each part of the HUD that shows something now, with all that it shows.
@@ -153,26 +181,22 @@ std::optional<Rect> BodyOf(const SceneObject& victim, const game::LevelControlle
       return soul && IsBelow(renderer->Self(), *soul);
     });
     if (isSoul) continue;
-    if (const std::optional<Rect> area = DrawnArea(*renderer)) {
-      const Rect pixels = OnScreen(*area);
-      body = body ? Join(*body, pixels) : pixels;
+    if (const std::optional<Rect> pixels = AllOf(DrawnPieces(*renderer))) {
+      body = body ? Join(*body, *pixels) : *pixels;
     }
   }
   return body;
 }
 
-// Whether the sprite shows an opaque pixel in that part of the screen. Its box alone overstates a thin or
+// Whether the picture shows an opaque pixel in that part of the screen. Its box alone overstates a thin or
 // slanting picture, such as a lamp on its cord.
-bool ShowsIn(const Sprite& sprite, const Rect& pixels) {
-  const Rect box = sprite.image.Bounds();
+bool ShowsIn(const PlacedImage& placed, const Rect& pixels) {
+  const Rect box = placed.image.Bounds();
   const glm::ivec2 size = glm::max(glm::ivec2(glm::round(box.Size() * kSamplesPerUnit)), glm::ivec2(1));
-  const Bitmap picture = sprite.image.Rasterise(size);
+  const Bitmap picture = placed.image.Rasterise(size);
   if (picture.Empty()) return true;
   const View view = View::Current();
-  Mat4 toWorld = sprite.Self().LocalToWorld();
-  if (sprite.flipX) toWorld[0] = -toWorld[0];
-  if (sprite.flipY) toWorld[1] = -toWorld[1];
-  const Mat4 toLocal = glm::inverse(toWorld);
+  const Mat4 toLocal = glm::inverse(placed.toWorld);
   for (float y = pixels.min.y + 0.5f; y < pixels.max.y; y += 2) {
     for (float x = pixels.min.x + 0.5f; x < pixels.max.x; x += 2) {
       const Vec2 local = Project(toLocal, view.ScreenToWorld({x, y}));
@@ -208,21 +232,23 @@ std::vector<Seen> Props(const game::LevelController& level, Skip skip) {
   for (const Ref<Renderer>& renderer : level.Self().GetAllInChildren<Renderer>()) {
     if (level.levelBG && IsBelow(renderer->Self(), level.levelBG->Self())) continue;
     if (skip(*renderer)) continue;
-    const std::optional<Rect> area = DrawnArea(*renderer);
-    if (!area) continue;
-    const Rect pixels = OnScreen(*area);
-    if (pixels.Width() < Screen::Size().x)
-      props.push_back(
-          {renderer->Self().Name(), pixels, dynamic_cast<const Sprite*>(renderer.Get()), renderer.Get()});
+    std::vector<Piece> pieces = DrawnPieces(*renderer);
+    const std::optional<Rect> pixels = AllOf(pieces);
+    if (pixels && pixels->Width() < Screen::Size().x)
+      props.push_back({renderer->Self().Name(), *pixels, std::move(pieces), renderer.Get()});
   }
   return props;
 }
 
-// Where the prop shows under that part of the HUD, if it does.
+// Where the prop shows under that part of the HUD, if it does: the box around where its pictures do.
 std::optional<Rect> Under(const Seen& prop, const Seen& part) {
-  const std::optional<Rect> both = Overlap(prop.area, part.area);
-  if (both && (!prop.sprite || ShowsIn(*prop.sprite, *both))) return both;
-  return std::nullopt;
+  if (!Overlap(prop.area, part.area)) return std::nullopt;
+  std::optional<Rect> under;
+  for (const Piece& piece : prop.pieces) {
+    const std::optional<Rect> both = Overlap(piece.area, part.area);
+    if (both && ShowsIn(piece.picture, *both)) under = under ? Join(*under, *both) : *both;
+  }
+  return under;
 }
 
 void AddCrossings(std::span<const Seen> props, std::span<const Seen> hud, const char* when,
@@ -242,7 +268,7 @@ void AddCrossings(std::span<const Seen> props, std::span<const Seen> hud, const 
 std::vector<std::string> LookAtRest(const game::LevelController& level) {
   std::vector<std::string> problems;
   const std::vector<Seen> props = Props(level, [](const Renderer&) { return false; });
-  AddCrossings(props, HudShown(kTopBar), "At rest", problems);
+  AddCrossings(props, HudShown(kTopBarAtRest), "At rest", problems);
   return problems;
 }
 
@@ -285,7 +311,10 @@ std::vector<std::string> LookAtEndPage(const game::LevelController& level) {
   std::vector<std::string> problems;
   const std::vector<Seen> page = HudShown(kEndPage);
   const Rect screen = Screen::Bounds();
-  const std::vector<const SceneObject*> victims = Victims(level);
+  std::vector<const SceneObject*> victims = Victims(level);
+  // What did for them is held to the same rules, where the level keeps it in sight.
+  for (const Ref<game::InSight>& kept : level.Self().GetAllInChildren<game::InSight>())
+    victims.push_back(&kept->Self());
   for (const SceneObject* victim : victims) {
     const std::optional<Rect> body = BodyOf(*victim, level);
     if (!body) {

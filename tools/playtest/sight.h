@@ -13,7 +13,8 @@
 // thing that is hidden or in the way, naming what covers what and the screen's size.
 namespace morvane::playtest {
 
-// With the level at rest: its props and cast clear of the HUD's buttons.
+// With the level at rest: its props and cast clear of the HUD's buttons and title. A prop is measured by each
+// picture that it draws, a character by each of its parts.
 std::vector<std::string> LookAtRest(const game::LevelController& level);
 
 // As the level plays, frame by frame: a prop may cross the top bar, but under a button only for a moment, as

@@ -64,20 +64,27 @@ void Puppet::Draw(DrawList& list, const Mat4& toScreen, Color color) {
 }
 
 std::optional<Rect> Puppet::Bounds(const Mat4& toWorld) {
-  UpdatePose();
   std::optional<Rect> bounds;
-  for (const Slot& slot : figure.slots) {
-    const Image& image = Picture(slot, pose[slot.firstChannel + Slot::kPicture].value);
-    if (!image || slot.ColorIn(pose).a <= 0) continue;
-    const Mat4 slotToWorld = toWorld * boneMatrices[slot.bone] * slot.placement.Matrix();
+  for (const auto& [image, imageToWorld] : Shown(toWorld)) {
     const Rect area = image.Bounds();
     for (const Vec2 corner :
          {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
-      const Vec2 point = Project(slotToWorld, corner);
+      const Vec2 point = Project(imageToWorld, corner);
       bounds = bounds ? Rect{glm::min(bounds->min, point), glm::max(bounds->max, point)} : Rect{point, point};
     }
   }
   return bounds;
+}
+
+std::vector<PlacedImage> Puppet::Shown(const Mat4& toWorld) {
+  UpdatePose();
+  std::vector<PlacedImage> shown;
+  for (const Slot& slot : figure.slots) {
+    const Image& image = Picture(slot, pose[slot.firstChannel + Slot::kPicture].value);
+    if (!image || slot.ColorIn(pose).a <= 0) continue;
+    shown.push_back({image, toWorld * boneMatrices[slot.bone] * slot.placement.Matrix()});
+  }
+  return shown;
 }
 
 std::vector<Image> Puppet::Pictures() {

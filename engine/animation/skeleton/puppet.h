@@ -34,6 +34,9 @@ class Puppet {
   // when it shows none.
   std::optional<Rect> Bounds(const Mat4& toWorld);
 
+  // Each picture that it shows now, placed in the coordinates that `toWorld` leads to.
+  std::vector<PlacedImage> Shown(const Mat4& toWorld);
+
   // Each picture that it shows at rest or in one of its main clips, as often as it is used.
   std::vector<Image> Pictures();
 

@@ -23,6 +23,10 @@ std::optional<Rect> Skeleton::Bounds() const {
   return visible ? SkeletonBounds(Self().LocalToWorld()) : std::nullopt;
 }
 
+std::vector<PlacedImage> Skeleton::Shown() const {
+  return visible ? SkeletonShown(Self().LocalToWorld()) : std::vector<PlacedImage>();
+}
+
 void Skeleton::Preload() const {
   PreloadSkeleton(PictureScale());
 }

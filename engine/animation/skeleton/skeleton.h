@@ -24,6 +24,8 @@ class Skeleton final : public Renderer, public ITinted, public SkeletonPlayer {
 
   // The upright box around what it shows now, in the world. Empty while it shows nothing.
   std::optional<Rect> Bounds() const;
+  // Each of its pictures that it shows now, placed in the world.
+  std::vector<PlacedImage> Shown() const;
 
  private:
   void OnEnable() override { StartAnimating(*this); }

@@ -95,6 +95,10 @@ std::optional<Rect> SkeletonPlayer::SkeletonBounds(const Mat4& toWorld) const {
   return Built().Bounds(toWorld * Placement{.scale = Vec2(unitScale)}.Matrix());
 }
 
+std::vector<PlacedImage> SkeletonPlayer::SkeletonShown(const Mat4& toWorld) const {
+  return Built().Shown(toWorld * Placement{.scale = Vec2(unitScale)}.Matrix());
+}
+
 void SkeletonPlayer::DrawSkeleton(DrawList& list, const Mat4& toScreen, Color color) const {
   Built().Draw(list, toScreen * Placement{.scale = Vec2(unitScale)}.Matrix(), color);
 }

@@ -9,6 +9,7 @@
 #include "engine/animation/clips/animation_state.h"
 #include "engine/content/node.h"
 #include "engine/core/math.h"
+#include "engine/graphics/image.h"
 
 namespace morvane {
 
@@ -47,6 +48,8 @@ class SkeletonPlayer {
 
   // The upright box around what it shows now, in the coordinates that `toWorld` leads to from the object's.
   std::optional<Rect> SkeletonBounds(const Mat4& toWorld) const;
+  // Each of its pictures that it shows now, placed the same way.
+  std::vector<PlacedImage> SkeletonShown(const Mat4& toWorld) const;
 
   // From the bone's coordinates, as it is posed now, to the object's. Throws when there is no such bone.
   Mat4 BoneToObject(std::string_view bone) const;

@@ -62,7 +62,9 @@ CardPlace PlaceCard(Vec2 size, const Rect& stage, float largest, float smallest,
   std::optional<std::pair<Candidate, float>> clearOfVictims;
   std::optional<std::pair<Candidate, float>> leastOverVictims;
   std::optional<std::pair<Candidate, float>> chosen;
-  for (float scale = largest; scale >= smallest - 1e-4f; scale -= kScaleStep) {
+  // Down to the smallest itself, which the view may have made room for, whatever the steps.
+  for (float scale = largest; scale > smallest - kScaleStep + 1e-4f; scale -= kScaleStep) {
+    scale = std::max(scale, smallest);
     const std::optional<Candidate> place = BestPlace(size * scale, stage, victims, props);
     if (!place) continue;
     if (place->victimOverlap == 0 && place->propOverlap == 0) {

@@ -149,7 +149,7 @@ void WinGlow::SetTheStage() {
     }
   }
 
-  const View now = Frame(victimAreas, *level, 0);
+  const View now = Frame(victimAreas, *level, 0, 0);
   const auto hud = InGameUIManager::Instance();
   const Ref<sdk::CrossPromoCard> card = hud ? hud->CrossPromoCardToShow() : nullptr;
   const float scaleNow = card ? card->Self().LocalScale().x : 0;
@@ -201,16 +201,21 @@ void WinGlow::SetTheStage() {
 
   Plan plan = planFor(framed.value_or(now));
   if (plan.card && plan.card->overVictims) {
-    // No room beside the victims: the view makes room below them for the card at its smallest.
+    // No room beside the victims: the view makes room below them for the card at its smallest, or else
+    // above them, where the room goes no lower.
     const std::optional<View> first = framed;
     const float reserve = cardNow.y * kSmallestCard / (2 * now.orthographicSize) + kCardClearance;
-    Frame(victimAreas, *level, reserve);
-    Plan roomier = planFor(framed.value_or(now));
-    if (roomier.card && !roomier.card->overVictims) {
-      plan = std::move(roomier);
-    } else {
-      framed = first;
+    bool roomFound = false;
+    for (const auto& [reserveBelow, reserveAbove] : {std::pair(reserve, 0.0f), std::pair(0.0f, reserve)}) {
+      Frame(victimAreas, *level, reserveBelow, reserveAbove);
+      Plan roomier = planFor(framed.value_or(now));
+      if (roomier.card && !roomier.card->overVictims) {
+        plan = std::move(roomier);
+        roomFound = true;
+        break;
+      }
     }
+    if (!roomFound) framed = first;
   }
 
   if (plan.card) {
@@ -230,9 +235,10 @@ void WinGlow::SetTheStage() {
   for (const auto& [renderer, area] : plan.sunk) renderer->order = dusk->order - 1;
 }
 
-// Chooses the view for the end page, with `reserve` more of the screen's height kept free above the buttons,
-// and gives the view as it is now.
-View WinGlow::Frame(const std::vector<Rect>& victimAreas, const LevelController& level, float reserve) {
+// Chooses the view for the end page, with more of the screen's height kept free above the buttons and below
+// the title's band by the shares given, and gives the view as it is now.
+View WinGlow::Frame(const std::vector<Rect>& victimAreas, const LevelController& level, float reserveBelow,
+                    float reserveAbove) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return View::Current();
   // A jolt still under way would leave the camera out of place.
@@ -267,8 +273,8 @@ View WinGlow::Frame(const std::vector<Rect>& victimAreas, const LevelController&
   room.min.y -= overscan;
   room.max.y += overscan;
 
-  framed =
-      FrameFor(subject, now, Screen::Size().x / Screen::Size().y, {{0, below + reserve}, {1, above}}, room);
+  framed = FrameFor(subject, now, Screen::Size().x / Screen::Size().y,
+                    {{0, below + reserveBelow}, {1, above - reserveAbove}}, room);
   return now;
 }
 

@@ -41,7 +41,8 @@ class WinGlow final : public Component {
   void Reset();
   void SetTheStage();
   void Glide();
-  View Frame(const std::vector<Rect>& victimAreas, const LevelController& level, float reserve);
+  View Frame(const std::vector<Rect>& victimAreas, const LevelController& level, float reserveBelow,
+             float reserveAbove);
 
   std::vector<Ref<ITinted>> fadesIn;
   std::vector<Ref<ITinted>> fadesOut;

@@ -61,7 +61,8 @@ class Level22_FallingStarAction final : public IObjectActionBase, public IIntera
   Ref<TrailRenderer> trailRenderer;
 };
 
-// Each tap lets the spider down further, as a new item. The last one makes the target throw the campfire.
+// Each tap lets the spider down further, as a new item. The last one makes the target throw the campfire. A
+// thread that hangs from above down to the spider is let out with it.
 class Level74_SpiderAction final : public IObjectActionBase, public IInteractableAction {
  public:
   void Describe(Fields& fields) override {
@@ -73,15 +74,23 @@ class Level74_SpiderAction final : public IObjectActionBase, public IInteractabl
     RequiredIf(fields, "fires", fires, isLastSpider);
     fields.Optional("throwTime", throwTime);
     fields.Optional("throwDelay", throwDelay);
+    fields.Optional("thread", thread);
   }
 
   void Activate() override { StartRoutine(DropDown()); }
 
  private:
   Routine DropDown() {
-    co_await tween::MoveY(Self(), Self().Position().y - 3, 1);
+    if (thread) {
+      const float length = thread->Position().y - Self().Position().y;
+      const Vec3 scale = thread->LocalScale();
+      if (length > 0)
+        tween::Scale(*thread, {scale.x, scale.y * (length + kDrop) / length, scale.z}, kDropTime);
+    }
+    co_await tween::MoveY(Self(), Self().Position().y - kDrop, kDropTime);
     if (isLastSpider) {
       DisableCurrentRenderer();
+      if (thread) thread->SetActive(false);
       FinalBlow(*target, zoravAnimName);
       co_await Seconds(throwDelay);
       Throw(*woods);
@@ -99,6 +108,9 @@ class Level74_SpiderAction final : public IObjectActionBase, public IInteractabl
     tween::LocalRotate(thrown, {0, 0, 90}, throwTime);
   }
 
+  static constexpr float kDrop = 3;
+  static constexpr float kDropTime = 1;
+
   Ref<InteractiveTarget> target;
   std::string zoravAnimName = "anim03_die_spider";
   Ref<SceneObject> spiderToBeActivated;
@@ -107,6 +119,7 @@ class Level74_SpiderAction final : public IObjectActionBase, public IInteractabl
   Ref<SceneObject> fires;
   float throwTime = 0;
   float throwDelay = 0;
+  Ref<SceneObject> thread;
 };
 
 }  // namespace

@@ -177,13 +177,15 @@ class Level34_MoneyAction final : public IObjectActionBase, public IInteractable
   std::string zoravAnimName = "anim03_die";
 };
 
-// The target kicks the ball, and the ladder goes from under them. The item is never handed back.
+// The target kicks the ball, and the ladder goes from under them: it tips over, down to where it lies. The
+// item is never handed back.
 class Level35_BallAction final : public IObjectActionBase, public IInteractableAction {
  public:
   void Describe(Fields& fields) override {
     fields.Required("target", target);
     fields.Required("stairs", stairs);
     fields.Optional("yPosToFall", yPosToFall);
+    fields.Optional("fallenAngle", fallenAngle);
     fields.Animation("shotAnimName", shotAnimName, target);
     fields.Animation("dieAnim", dieAnim, target);
     fields.Optional("relatedObjectCol", relatedObjectCol);
@@ -198,14 +200,15 @@ class Level35_BallAction final : public IObjectActionBase, public IInteractableA
     if (relatedObjectCol) relatedObjectCol->Destroy();
     MainStep(*target, shotAnimName);
     co_await Seconds(0.8f);
-    tween::Rotate(*stairs, {0, 0, 25}, 0.5f);
-    co_await tween::LocalMoveY(*stairs, yPosToFall, 0.5f).Eased(Ease::Linear);
+    tween::Rotate(*stairs, {0, 0, fallenAngle}, 0.5f).Eased(Ease::InQuad);
+    co_await tween::LocalMoveY(*stairs, yPosToFall, 0.5f).Eased(Ease::InQuad);
     FinalBlow(*target, dieAnim);
   }
 
   Ref<InteractiveTarget> target;
   Ref<SceneObject> stairs;
   float yPosToFall = -7.85f;
+  float fallenAngle = 25;
   std::string shotAnimName = "anim02_ball";
   std::string dieAnim = "anim03_die";
   Ref<BoxCollider> relatedObjectCol;

@@ -49,6 +49,12 @@ TEST(PlaceCard, LiesOverPropsRatherThanTheVictimAndSaysWhich) {
   EXPECT_GT(over.center.y, 5);
   EXPECT_TRUE(over.overVictims) << "so that the page can make room for it";
   EXPECT_FALSE(place.overVictims);
+
+  // The page makes room for the smallest card, which is the one to try last whatever the steps down to it.
+  const std::vector<Rect> high{{{-2, 1.06f}, {2, 6}}};
+  const CardPlace smallest = PlaceCard(kCard, kStage, 1, 0.48f, high, {});
+  EXPECT_FLOAT_EQ(smallest.scale, 0.48f);
+  EXPECT_FALSE(smallest.overVictims);
 }
 
 }  // namespace

@@ -93,11 +93,38 @@ TEST_F(PlaytestTest, SaysWhatIsWrongWithALevel) {
       {"children: {Pit: {at: [-0.9, -3], BoxCollider: {size: [2, 2]}, InteractiveTrap: {isTrapActivated: "
        "true}}}",
        "won before the first touch"},
+      {"children: {Anvil: {at: [7, -3], InSight: {}, Sprite: {image: props/anvil}}}",
+       "On the end page at 540x960, Anvil leaves the screen (right by"},
   };
   for (const auto& [changes, message] : cases) {
     const Verdict verdict = Try(changes);
     EXPECT_FALSE(verdict.passed) << changes;
     EXPECT_THAT(verdict.text, HasSubstr(message));
+  }
+}
+
+// At rest a prop keeps clear of the title as of the buttons. A character is under it only where one of its
+// parts is drawn: the two hammers of the pair stand either side of the title, not under it.
+TEST_F(PlaytestTest, APropAtRestIsUnderTheTopBarWhereItDraws) {
+  const auto pair = [](float left, float right) {
+    return fmt::format(
+        "children: {{Pair: {{at: [0, 4.6], scale: 0.2, Skeleton: {{bones: {{left: {{at: [{}, 0]}}, right: "
+        "{{at: [{}, "
+        "0]}}}}, slots: {{left: {{bone: left, image: props/hammer}}, right: {{bone: right, image: "
+        "props/hammer}}}}}}}}}}",
+        left, right);
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {"children: {Lamp: {at: [0, 4.6], scale: 0.2, Sprite: {image: props/hammer}}}",
+       "At rest at 540x960, Lamp lies under the title ("},
+      {pair(-5.6, 5.6), ""},
+      {pair(-5.6, 0), "At rest at 540x960, Pair lies under the title ("},
+      {pair(-8.2, 5.6), "At rest at 540x960, Pair lies under the settings button ("},
+  };
+  for (const auto& [changes, message] : cases) {
+    const Verdict verdict = Try(changes);
+    EXPECT_EQ(verdict.passed, message.empty()) << changes << "\n" << verdict.text;
+    EXPECT_THAT(verdict.text, HasSubstr(message)) << changes;
   }
 }
 
