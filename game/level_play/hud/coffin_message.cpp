@@ -7,11 +7,13 @@
 #include "engine/ui/ui_text.h"
 #include "game/level_play/state/player_prefs_manager.h"
 #include "game/shell/boot/game_data_manager.h"
+#include "game/shell/map/map_manager.h"
 
 namespace morvane::game {
 namespace {
 
 constexpr int kLevelsInBlock = 10;
+constexpr int kCoffinsOnMap = MapManager::kLastLevelWithAButton / kLevelsInBlock;
 
 }  // namespace
 
@@ -41,10 +43,11 @@ void InGameCoffinMessageController::SetTenLevelMessage() {
 
   const std::vector<TenLevelCoffinMessageConfig>& messages =
       GameDataManager::Entries().tenLevelsCoffinMessageData;
-  if (messages.empty()) return;
-  // Past the map's last coffin the records begin again, so that every tenth end page still has its message.
-  const TenLevelCoffinMessageConfig& message =
-      messages[static_cast<size_t>(RecordIndex(PlayerPrefsManager::CurrentLevel())) % messages.size()];
+  // A coffin of the map has the message that the map gives it, or none. Past the map's last coffin the
+  // records begin again, so that every tenth end page still has its message.
+  const int index = RecordIndex(PlayerPrefsManager::CurrentLevel());
+  if (messages.empty() || (index < kCoffinsOnMap && index >= std::ssize(messages))) return;
+  const TenLevelCoffinMessageConfig& message = messages[static_cast<size_t>(index) % messages.size()];
   titleText->SetText(message.title);
   explanationText->SetText(message.text);
   if (message.imageNo >= 1 && message.imageNo <= std::ssize(sprites))

@@ -21,6 +21,9 @@ class MapManager final : public SceneSingleton<MapManager> {
   static constexpr float kSectionHeight = 14240;
   static constexpr int kSectionCount = 13;
   static constexpr int kLevelsPerSection = 20;
+  // The last stretch, at the top, has half as many levels as the others.
+  static constexpr int kLastLevelWithAButton =
+      (kSectionCount - 1) * kLevelsPerSection + kLevelsPerSection / 2;
   // Half the content's height: its y when its bottom lies at the bottom of the view.
   static constexpr float kBottomY = kSectionHeight * kSectionCount / 2;
 

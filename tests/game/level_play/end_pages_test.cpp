@@ -492,5 +492,31 @@ TEST_F(EndPagesTest, TheCoffinsMessageBelongsToTheBlockBeingFinished) {
   EXPECT_EQ(picture->image, before) << "there is no seventh picture";
 }
 
+// A shorter list than the map has coffins leaves the later coffins without a message on the map, and so on
+// their end pages too. Past the map's last coffin, where only the end page has one, the records go round.
+TEST_F(EndPagesTest, ACoffinSaysOnItsEndPageWhatItSaysOnTheMap) {
+  struct Case {
+    int records;
+    int currentLevel;
+    std::string title;
+  };
+  for (const Case& each : {Case{1, 9, "Coffin 10"}, Case{1, 19, ""}, Case{10, 99, "Coffin 100"},
+                           Case{10, 109, ""}, Case{10, 249, ""}, Case{10, 259, "Coffin 60"},
+                           Case{10, 359, "Coffin 60"}, Case{30, 259, "Coffin 260"}}) {
+    SCOPED_TRACE(fmt::format("{} records, the end page of level {}", each.records, each.currentLevel + 1));
+    StartAt(each.currentLevel, [&each](NimbrelRemoteEntries& entries) {
+      entries.tenLevelsCoffinMessageData.clear();
+      for (int level = 10; level <= 10 * each.records; level += 10)
+        entries.tenLevelsCoffinMessageData.push_back(
+            {.level = level, .title = fmt::format("Coffin {}", level), .text = "Words"});
+    });
+    const Ref<SceneObject> message = Scenes::FindObject("Hud/CoffinMessage", Search::All);
+    message->SetActive(true);
+    EXPECT_EQ(message->FindChild("Panel/ImageAndText/Title")->Get<UiText>()->GetText(), each.title);
+    EXPECT_EQ(message->FindChild("Panel/ImageAndText/Text")->Get<UiText>()->GetText(),
+              each.title.empty() ? "" : "Words");
+  }
+}
+
 }  // namespace
 }  // namespace morvane::game

@@ -452,6 +452,11 @@ TEST_F(MapTest, AFrameLooksOnlyAtTheButtonsNearTheScreen) {
 TEST_F(MapTest, PastTheLastButtonThePlayerPlaysOnFromTheTop) {
   AtProgress(250, 250, 250, false);
   GoHome();
+  // The end pages know where the map's buttons, and so its coffins, end.
+  int highest = 0;
+  for (const Ref<LevelPoint>& point : Scenes::FindAll<LevelPoint>(Search::All))
+    highest = std::max(highest, point->levelNumber);
+  EXPECT_EQ(highest, MapManager::kLastLevelWithAButton);
   Scroll().SetNormalizedPosition({0, 1});
   app.RunFor(0.5);
   player.Press("LetsPlay");
