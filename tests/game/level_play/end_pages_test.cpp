@@ -480,7 +480,7 @@ TEST_F(EndPagesTest, TheCoffinsMessageBelongsToTheBlockBeingFinished) {
 
   StartAt(19, [](NimbrelRemoteEntries& entries) {
     entries.tenLevelsCoffinMessageData = {{},
-                                          {.level = 20, .title = "Full", .imageNo = 7, .text = "Well done"}};
+                                          {.level = 20, .title = "Full", .imageNo = 99, .text = "Well done"}};
   });
   const Ref<SceneObject> message = Scenes::FindObject("Hud/CoffinMessage", Search::All);
   const Ref<UiImage> picture = message->FindChild("Panel/ImageAndText/Picture")->Get<UiImage>();
@@ -489,7 +489,7 @@ TEST_F(EndPagesTest, TheCoffinsMessageBelongsToTheBlockBeingFinished) {
   EXPECT_FALSE(IsShown("Hud/CoffinMessage/Panel/ImageAndText")) << "content shows it";
   EXPECT_EQ(message->FindChild("Panel/ImageAndText/Title")->Get<UiText>()->GetText(), "Full");
   EXPECT_EQ(message->FindChild("Panel/ImageAndText/Text")->Get<UiText>()->GetText(), "Well done");
-  EXPECT_EQ(picture->image, before) << "there is no seventh picture";
+  EXPECT_EQ(picture->image, before) << "there is no picture 99";
 }
 
 // A shorter list than the map has coffins leaves the later coffins without a message on the map, and so on

@@ -115,6 +115,12 @@ TEST_F(MapTest, AWinOfTheTenthLevelOpensItsCoffinAndThePlayerGoesOnByTouch) {
   AtProgress(9, 9, 0, false);
   LaunchToLevel();
   player.WinLevel();
+  // The end page tells the coffin's message first, with the picture that the map gives it after.
+  const auto endPagePicture = [] {
+    return Scenes::FindObject("Hud/CoffinMessage/Panel/ImageAndText/Picture");
+  };
+  ASSERT_TRUE(app.RunUntil([&] { return endPagePicture() && endPagePicture()->ActiveInHierarchy(); }, 30));
+  const Image toldOnTheEndPage = endPagePicture()->Get<UiImage>()->image;
   ASSERT_TRUE(player.WaitUntil([] { return IsMapShown(); }, 30));
   EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 10);
 
@@ -124,6 +130,7 @@ TEST_F(MapTest, AWinOfTheTenthLevelOpensItsCoffinAndThePlayerGoesOnByTouch) {
   const TenLevelCoffinMessageConfig& first = GameDataManager::Entries().tenLevelsCoffinMessageData.at(0);
   EXPECT_THAT(Texts(), Contains(first.title));
   EXPECT_THAT(Texts(), Contains(first.text));
+  EXPECT_EQ(Scenes::FindObject("Holder/Card/Picture")->Get<UiImage>()->image.Name(), toldOnTheEndPage.Name());
 
   // Then the ghost walks on to the eleventh level, which the pop-up offers.
   ASSERT_TRUE(player.WaitUntil(IsPlayOffered, 10));
